@@ -1,0 +1,121 @@
+#pragma once
+
+// A small test harness built, like the library, without the C++ standard
+// library. A test program lists its cases in a table and hands it to run();
+// checks report file, line, expected and actual, and run() ends with the line
+// "N passed, N failed". Death tests run code in a forked child and report how
+// it ended and every byte it wrote to standard output and standard error.
+
+#include <stddef.h>
+
+namespace harness {
+
+struct Case {
+    const char* name;
+    void (*body)();
+};
+
+// Runs every case and prints the closing line; the result is the exit status.
+int run(const Case* cases, size_t n);
+
+template <size_t N>
+int run(const Case (&cases)[N])
+{
+    return run(cases, N);
+}
+
+// Text of a value for a failure message.
+struct Text {
+    char chars[160];
+};
+Text describe(bool v);
+Text describe(char v);
+Text describe(int v);
+Text describe(unsigned v);
+Text describe(long v);
+Text describe(unsigned long v);
+Text describe(long long v);
+Text describe(unsigned long long v);
+Text describe(double v);
+Text describe(const char* v);
+Text describe(const void* v);
+
+// Records a failed check of the running case.
+void fail(const char* file, int line, const char* check, const Text& expected, const Text& actual);
+
+// A label shown with every failure while it is alive: the row of a table.
+class Row {
+    const char* previous;
+
+public:
+    explicit Row(const char* label);
+    ~Row();
+    Row(const Row&) = delete;
+    Row& operator=(const Row&) = delete;
+};
+
+template <typename A, typename B>
+bool check_eq(const char* file, int line, const char* check, const A& actual, const B& expected)
+{
+    if (actual == static_cast<A>(expected))
+        return true;
+    fail(file, line, check, describe(static_cast<A>(expected)), describe(actual));
+    return false;
+}
+
+// Compares terminated strings by their characters (null equals only null).
+bool check_str(const char* file, int line, const char* check, const char* actual, const char* expected);
+
+// Compares byte ranges, zero bytes included.
+bool check_bytes(const char* file, int line, const char* check, const char* actual, size_t actual_len,
+                 const char* expected, size_t expected_len);
+
+// Bytes a child wrote to one of its streams.
+struct Bytes {
+    char* data;
+    size_t len;
+};
+
+// How a child ended: its wait status and everything it wrote, each stream
+// with a terminating zero after its bytes.
+struct Outcome {
+    int status;
+    Bytes out;
+    Bytes err;
+
+    Outcome();
+    Outcome(Outcome&& other);
+    ~Outcome();
+    Outcome(const Outcome&) = delete;
+    Outcome& operator=(const Outcome&) = delete;
+};
+
+// Runs body in a forked child whose standard output and standard error are
+// pipes; a child whose body returns ends with exit(0), flushing stdio.
+Outcome in_child(void (*body)(void*), void* context);
+
+template <typename F>
+Outcome in_child(F body)
+{
+    return in_child([](void* f) { (*static_cast<F*>(f))(); }, &body);
+}
+
+bool check_exit(const char* file, int line, const char* check, const Outcome& o, int code);
+bool check_signal(const char* file, int line, const char* check, const Outcome& o, int signal);
+
+} // namespace harness
+
+#define CHECK(cond) ::harness::check_eq(__FILE__, __LINE__, "CHECK(" #cond ")", static_cast<bool>(cond), true)
+#define CHECK_EQ(actual, expected) \
+    ::harness::check_eq(__FILE__, __LINE__, "CHECK_EQ(" #actual ", " #expected ")", actual, expected)
+#define CHECK_STR(actual, expected) \
+    ::harness::check_str(__FILE__, __LINE__, "CHECK_STR(" #actual ", " #expected ")", actual, expected)
+// expected is a string literal; its zero bytes count, its terminator does not.
+#define CHECK_BYTES(actual, actual_len, expected)                                                       \
+    ::harness::check_bytes(__FILE__, __LINE__, "CHECK_BYTES(" #actual ", " #expected ")", actual, actual_len, \
+                           expected, sizeof(expected) - 1)
+#define CHECK_OUTPUT(bytes, expected) CHECK_BYTES((bytes).data, (bytes).len, expected)
+#define CHECK_EXIT(outcome, code) \
+    ::harness::check_exit(__FILE__, __LINE__, "CHECK_EXIT(" #outcome ", " #code ")", outcome, code)
+#define CHECK_SIGNAL(outcome, sig) \
+    ::harness::check_signal(__FILE__, __LINE__, "CHECK_SIGNAL(" #outcome ", " #sig ")", outcome, sig)

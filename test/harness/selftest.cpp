@@ -1,0 +1,62 @@
+// The harness itself: a failing check must be reported with its place,
+// expected and actual values, and must fail the program.
+
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "harness.h"
+
+namespace {
+
+void failing_case()
+{
+    harness::Row row("row one");
+    CHECK_EQ(1 + 1, 3);
+    CHECK_STR("abc", "abd");
+    CHECK_BYTES("a\0b", 3, "a\0c");
+}
+
+void passing_case()
+{
+    CHECK_EQ(2, 2);
+}
+
+void failures_are_reported_and_counted()
+{
+    harness::Outcome o = harness::in_child([] {
+        const harness::Case inner[] = {{"failing", failing_case}, {"passing", passing_case}};
+        exit(harness::run(inner));
+    });
+    CHECK_EXIT(o, 1);
+    CHECK(strstr(o.out.data, "selftest.cpp:16: CHECK_EQ(1 + 1, 3) failed in case 'failing', row row one\n"
+                             "  expected: 3\n  actual:   2\n"));
+    CHECK(strstr(o.out.data, "  expected: \"abd\"\n  actual:   \"abc\"\n"));
+    CHECK(strstr(o.out.data, "  expected: 3 bytes \"a\\x00c\"\n  actual:   3 bytes \"a\\x00b\"\n"));
+    CHECK(strstr(o.out.data, "\n1 passed, 1 failed\n"));
+}
+
+void child_outcome_is_captured()
+{
+    harness::Outcome o = harness::in_child([] {
+        dprintf(1, "to out");
+        dprintf(2, "to err");
+        raise(SIGTERM);
+    });
+    CHECK_SIGNAL(o, SIGTERM);
+    CHECK_OUTPUT(o.out, "to out");
+    CHECK_OUTPUT(o.err, "to err");
+}
+
+const harness::Case cases[] = {
+    {"failures are reported and counted", failures_are_reported_and_counted},
+    {"child outcome is captured", child_outcome_is_captured},
+};
+
+} // namespace
+
+int main()
+{
+    return harness::run(cases);
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fails unless each executable named needs only libc and the unwinder
+# (libgcc_s) and imports no symbol from libstdc++, libsupc++ or libc++.
+set -u
+status=0
+for exe in "$@"; do
+    needed=$(readelf -d "$exe" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    for lib in $needed; do
+        case "$lib" in
+            libc.so.* | libgcc_s.so.*) ;;
+            *) echo "$exe: needs $lib"; status=1 ;;
+        esac
+    done
+    # Imports versioned by the C++ libraries, or C++ run-time entry points
+    # that libc does not provide (libc's own __cxa_finalize and the like are fine).
+    cxx_imports=$(nm -D --undefined-only "$exe" | grep -v '@GLIBC_' |
+        grep -E '@(GLIBCXX|CXXABI|LIBCXX)|__cxa_|__gxx_|_Z' || true)
+    if [ -n "$cxx_imports" ]; then
+        echo "$exe: imports from the C++ libraries:"
+        echo "$cxx_imports"
+        status=1
+    fi
+done
+[ "$#" -gt 0 ] || { echo "no executables named"; status=1; }
+exit $status

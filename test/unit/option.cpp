@@ -1,0 +1,118 @@
+// Option: the empty and holding states, unwrap, and what stops the process.
+
+#include <option>
+
+#include <signal.h>
+#include <stdio.h>
+
+#include "harness.h"
+#include "tracked.h"
+
+namespace {
+
+void empty_option_holds_nothing()
+{
+    Tracked::reset();
+    {
+        Option<Tracked> o;
+        CHECK(o.is_none());
+        CHECK(!o.is_some());
+    }
+    CHECK_EQ(Tracked::counts.live, 0);
+    CHECK_EQ(Tracked::counts.destroyed, 0);
+}
+
+void null_pointer_is_a_held_value()
+{
+    Option<int*> o(nullptr);
+    CHECK(o.is_some());
+    CHECK_EQ(o.unwrap(), nullptr);
+}
+
+void unwrap_gives_the_held_value_itself()
+{
+    int a = 1, b = 2;
+    Option<int*> o(&a);
+    o.unwrap() = &b;
+    CHECK_EQ(o.unwrap(), &b);
+    CHECK_EQ(*o, &b);
+    const Option<int*>& read_only = o;
+    CHECK_EQ(&read_only.unwrap(), &o.unwrap());
+    CHECK_EQ(o.operator->(), &o.unwrap());
+}
+
+void value_constructors_copy_or_move_once()
+{
+    Tracked source(5);
+    Tracked::reset();
+    {
+        Option<Tracked> copied(source);
+        Option<Tracked> moved(stl::move(source));
+        CHECK_EQ(Tracked::counts.copies, 1);
+        CHECK_EQ(Tracked::counts.moves, 1);
+        CHECK_EQ(copied.unwrap().value, 5);
+        CHECK_EQ(moved.unwrap().value, 5);
+        CHECK_EQ(moved->value, 5);
+    }
+    CHECK_EQ(Tracked::counts.destroyed, 2);
+    CHECK_EQ(Tracked::counts.live, 0);
+}
+
+void destroying_option_of_pointer_leaves_pointee()
+{
+    Tracked element(9);
+    Tracked::reset();
+    {
+        Option<Tracked*> holding(&element);
+        Option<Tracked*> empty;
+    }
+    CHECK_EQ(Tracked::counts.destroyed, 0);
+    CHECK_EQ(element.value, 9);
+}
+
+struct EmptyAccess {
+    const char* name;
+    void (*access)();
+};
+
+const EmptyAccess empty_accesses[] = {
+    {"unwrap", [] { Option<int*>().unwrap(); }},
+    {"unwrap const", [] {
+         const Option<int*> o;
+         o.unwrap();
+     }},
+    {"operator*", [] { *Option<int*>(); }},
+    {"operator->", [] { Option<Tracked>()->value = 1; }},
+};
+
+void access_to_empty_option_stops_at_once()
+{
+    for (const EmptyAccess& row : empty_accesses) {
+        harness::Row label(row.name);
+        harness::Outcome o = harness::in_child([&] {
+            // Buffered output must be lost: the process stops with no clean-up.
+            fputs("buffered", stdout);
+            row.access();
+            fputs("after", stderr);
+        });
+        CHECK_SIGNAL(o, SIGILL);
+        CHECK_OUTPUT(o.out, "");
+        CHECK_OUTPUT(o.err, "");
+    }
+}
+
+const harness::Case cases[] = {
+    {"empty option holds nothing", empty_option_holds_nothing},
+    {"null pointer is a held value", null_pointer_is_a_held_value},
+    {"unwrap gives the held value itself", unwrap_gives_the_held_value_itself},
+    {"value constructors copy or move once", value_constructors_copy_or_move_once},
+    {"destroying option of pointer leaves pointee", destroying_option_of_pointer_leaves_pointee},
+    {"access to empty option stops at once", access_to_empty_option_stops_at_once},
+};
+
+} // namespace
+
+int main()
+{
+    return harness::run(cases);
+}
