@@ -1,0 +1,24 @@
+// The library declares the libc functions it calls itself; a program may
+// include <stdio.h> before or after the library's headers (STDIO_FIRST) and
+// use both without a warning.
+
+#ifdef STDIO_FIRST
+#include <stdio.h>
+#endif
+
+#include <format/fmt>
+
+#ifndef STDIO_FIRST
+#include <stdio.h>
+#endif
+
+int main()
+{
+    char buf[8];
+    snprintf(buf, sizeof buf, "%d", 1);
+    String s = format("{} {}", static_cast<const char*>(buf), 2.0);
+    fwrite(s.as_cstr(), 1, s.len(), stdout);
+    putchar('\n');
+    s.clear();
+    return 0;
+}
