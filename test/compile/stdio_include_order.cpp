@@ -6,7 +6,7 @@
 #include <stdio.h>
 #endif
 
-#include <format/fmt>
+#include <io/print>
 
 #ifndef STDIO_FIRST
 #include <stdio.h>
@@ -20,5 +20,6 @@ int main()
     fwrite(s.as_cstr(), 1, s.len(), stdout);
     putchar('\n');
     s.clear();
+    println("{}", 3);
     return 0;
 }

@@ -114,6 +114,9 @@ bool check_signal(const char* file, int line, const char* check, const Outcome& 
 #define CHECK_BYTES(actual, actual_len, expected)                                                       \
     ::harness::check_bytes(__FILE__, __LINE__, "CHECK_BYTES(" #actual ", " #expected ")", actual, actual_len, \
                            expected, sizeof(expected) - 1)
+#define CHECK_RANGE(actual, actual_len, expected, expected_len)                                                \
+    ::harness::check_bytes(__FILE__, __LINE__, "CHECK_RANGE(" #actual ", " #expected ")", actual, actual_len, \
+                           expected, expected_len)
 #define CHECK_OUTPUT(bytes, expected) CHECK_BYTES((bytes).data, (bytes).len, expected)
 #define CHECK_EXIT(outcome, code) \
     ::harness::check_exit(__FILE__, __LINE__, "CHECK_EXIT(" #outcome ", " #code ")", outcome, code)

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# check_consumer.sh BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS]
+# Installs the built freestd into a scratch prefix, then builds and runs the
+# consumer project three ways: through the installed CMake package, through
+# add_subdirectory of the source tree, and by hand with pkg-config's flags.
+set -euo pipefail
+build=$1 source=$2 compiler=$3 flags=${4:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+expected="hello from a consumer: [3, 4]"
+
+check_output() {
+    local how=$1 program=$2 actual
+    actual=$("$program")
+    if [ "$actual" != "$expected" ]; then
+        echo "FAILED ($how): printed '$actual', expected '$expected'"
+        exit 1
+    fi
+    bash "$source/test/link/check_runtime_deps.sh" "$program"
+    echo "ok ($how)"
+}
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+
+for via in package subdirectory; do
+    cmake -S "$here" -B "$scratch/$via" -DFREESTD_VIA="$via" -DFREESTD_SOURCE_DIR="$source" \
+        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+    cmake --build "$scratch/$via" >/dev/null
+    check_output "$via" "$scratch/$via/consumer"
+done
+
+pc_dir=$(dirname "$(find "$scratch/prefix" -name freestd.pc)")
+pc_flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs freestd)
+# shellcheck disable=SC2086
+"$compiler" -std=c++17 $flags "$here/main.cpp" $pc_flags -o "$scratch/by_hand"
+check_output pkg-config "$scratch/by_hand"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# check_readme.sh README BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS]
+# Every ```cpp block of README (named by its first line, "// NAME.cpp") is
+# built with freestd and run; the ```text block that follows it is its exact
+# output. Then every g++ or clang++ line of the ```sh blocks, the by-hand
+# commands, is run as written, with FREESTD standing for a tree holding this
+# source and this build.
+set -euo pipefail
+readme=$1 build=$2 source=$3 compiler=$4 flags=${5:-}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Split README into numbered blocks: block.N.LANG.
+awk -v dir="$scratch" '
+    /^```/ {
+        if (inside) { inside = 0; close(file); next }
+        inside = 1; n++; lang = substr($0, 4); if (lang == "") lang = "plain"
+        file = sprintf("%s/block.%03d.%s", dir, n, lang); printf "" > file; next
+    }
+    inside { print > file }
+' "$readme"
+
+mkdir -p "$scratch/freestd"
+ln -s "$source/src" "$scratch/freestd/src"
+ln -s "$build" "$scratch/freestd/build"
+
+examples=0
+previous=""
+for block in "$scratch"/block.*; do
+    case "$block" in
+    *.cpp)
+        name=$(sed -n '1s|^// *\(.*\.cpp\)$|\1|p' "$block")
+        [ -n "$name" ] || { echo "FAILED: a cpp block does not start with // NAME.cpp"; exit 1; }
+        cp "$block" "$scratch/$name"
+        # shellcheck disable=SC2086
+        "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic -Werror -nostdinc++ -I"$source/src/include" \
+            "$scratch/$name" "$build/libfreestd.a" -nodefaultlibs -lc -lgcc_s -lgcc -o "$scratch/${name%.cpp}"
+        examples=$((examples + 1))
+        ;;
+    *.text)
+        [ "${previous##*.}" = cpp ] || continue
+        if ! diff <("$scratch/${name%.cpp}") "$block"; then
+            echo "FAILED: $name does not print what README shows"
+            exit 1
+        fi
+        echo "ok: $name prints what README shows"
+        ;;
+    esac
+    previous=$block
+done
+[ "$examples" -gt 0 ] || { echo "FAILED: no examples found"; exit 1; }
+
+commands=$(cat "$scratch"/block.*.sh | grep -E '^(g|clang)\+\+ ')
+[ -n "$commands" ] || { echo "FAILED: no by-hand commands found"; exit 1; }
+while IFS= read -r command; do
+    rm -f "$scratch/hello"
+    (cd "$scratch" && FREESTD="$scratch/freestd" bash -c "$command")
+    "$scratch/hello" >/dev/null
+    bash "$source/test/link/check_runtime_deps.sh" "$scratch/hello"
+    echo "ok: ${command%% *} by hand"
+done <<<"$commands"

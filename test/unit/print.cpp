@@ -1,0 +1,85 @@
+// print and println: exact bytes, order, and memory held flat.
+
+#include <io/print>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "harness.h"
+
+namespace {
+
+struct Row {
+    const char* name;
+    void (*write)();
+    const char* expected;
+    size_t expected_len;
+};
+
+#define ROW(name, body, expected) {name, [] { body; }, expected, sizeof(expected) - 1}
+
+const Row rows[] = {
+    ROW("print adds nothing", print("a{}", 1); print("b"), "a1b"),
+    ROW("println of an empty pattern", println(""), "\n"),
+    ROW("println with arguments", println("{} {}", 1, 2), "1 2\n"),
+    ROW("pattern ending in a line end", println("x\n"), "x\n\n"),
+    ROW("calls keep their order", print("a"); println("b{}", 1); print("c"); println(""); print("d"), "ab1\nc\nd"),
+    ROW("zero characters are written", print("{}|{}", String("a\0b"), [] {
+            String s("a");
+            s.push('\0');
+            s.push('b');
+            return s;
+        }()), "a|a\0b"),
+};
+
+void writes_exactly_the_text()
+{
+    for (const Row& row : rows) {
+        harness::Row label(row.name);
+        harness::Outcome o = harness::in_child(row.write);
+        CHECK_EXIT(o, 0);
+        CHECK_RANGE(o.out.data, o.out.len, row.expected, row.expected_len);
+        CHECK_OUTPUT(o.err, "");
+    }
+}
+
+void nothing_is_written_when_formatting_stops()
+{
+    harness::Outcome o = harness::in_child([] { println("{} {}", 1); });
+    CHECK_SIGNAL(o, SIGILL);
+    CHECK_OUTPUT(o.out, "");
+}
+
+void heap_stays_flat_across_100000_lines()
+{
+    // The child reports the bytes in use before and after on standard error.
+    harness::Outcome o = harness::in_child([] {
+        dup2(open("/dev/null", O_WRONLY), 1);
+        Vec<int> v;
+        v.push(1);
+        println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
+        size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < 100000; ++i)
+            println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, i, v);
+        size_t after = mallinfo2().uordblks;
+        dprintf(2, "%zu", after - before);
+    });
+    CHECK_EXIT(o, 0);
+    CHECK_OUTPUT(o.err, "0");
+}
+
+const harness::Case cases[] = {
+    {"writes exactly the text", writes_exactly_the_text},
+    {"nothing is written when formatting stops", nothing_is_written_when_formatting_stops},
+    {"heap stays flat across 100000 lines", heap_stays_flat_across_100000_lines},
+};
+
+} // namespace
+
+int main()
+{
+    return harness::run(cases);
+}
