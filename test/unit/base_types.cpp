@@ -3,6 +3,7 @@
 #include <format/base_types>
 
 #include <float.h>
+#include <inttypes.h>
 #include <limits.h>
 #include <math.h>
 #include <stdio.h>
@@ -31,6 +32,76 @@ void int_is_decimal()
         harness::Row label(row.text);
         check_text(row.val, row.text);
     }
+}
+
+// Both ends of an integer type, and the values around zero, against what
+// libc writes for them with the type's own conversion.
+template <typename I>
+void check_integer_type(const char* conversion, I smallest, I largest)
+{
+    const I values[] = {smallest, static_cast<I>(smallest + 1), static_cast<I>(-1 < 0 && smallest < 0 ? -1 : 1),
+                        0, 1, static_cast<I>(largest - 1), largest};
+    for (I val : values) {
+        char expected[32];
+        snprintf(expected, sizeof expected, conversion, val);
+        harness::Row label(expected);
+        check_text(val, expected);
+    }
+}
+
+void every_integer_type_is_decimal()
+{
+    struct {
+        const char* type;
+        void (*check)();
+    } const rows[] = {
+        {"signed char", [] { check_integer_type<signed char>("%hhd", SCHAR_MIN, SCHAR_MAX); }},
+        {"unsigned char", [] { check_integer_type<unsigned char>("%hhu", 0, UCHAR_MAX); }},
+        {"short", [] { check_integer_type<short>("%hd", SHRT_MIN, SHRT_MAX); }},
+        {"unsigned short", [] { check_integer_type<unsigned short>("%hu", 0, USHRT_MAX); }},
+        {"int", [] { check_integer_type<int>("%d", INT_MIN, INT_MAX); }},
+        {"unsigned", [] { check_integer_type<unsigned>("%u", 0, UINT_MAX); }},
+        {"long", [] { check_integer_type<long>("%ld", LONG_MIN, LONG_MAX); }},
+        {"unsigned long", [] { check_integer_type<unsigned long>("%lu", 0, ULONG_MAX); }},
+        {"long long", [] { check_integer_type<long long>("%lld", LLONG_MIN, LLONG_MAX); }},
+        {"unsigned long long", [] { check_integer_type<unsigned long long>("%llu", 0, ULLONG_MAX); }},
+        {"size_t", [] { check_integer_type<size_t>("%zu", 0, SIZE_MAX); }},
+        {"int64_t", [] { check_integer_type<int64_t>("%" PRId64, INT64_MIN, INT64_MAX); }},
+        {"uint8_t", [] { check_integer_type<uint8_t>("%" PRIu8, 0, UINT8_MAX); }},
+    };
+    for (const auto& row : rows) {
+        harness::Row label(row.type);
+        row.check();
+    }
+    check_text<long long>(LLONG_MIN, "-9223372036854775808");
+    check_text<unsigned long long>(ULLONG_MAX, "18446744073709551615");
+}
+
+void bool_char_and_float()
+{
+    check_text(true, "true");
+    check_text(false, "false");
+    check_text('x', "x");
+    check_text('{', "{");
+    check_text(2.5f, "2.500000");
+    check_text(-0.1f, "-0.100000");
+    check_text(3e38f, "300000000549775575777803994281145270272.000000");
+    String zero = Formatter<char>::fmt_to_str('\0');
+    CHECK_EQ(zero.len(), 1u);
+    CHECK_BYTES(zero.as_cstr(), 2, "\0\0");
+    zero.clear();
+}
+
+void addresses_are_hex()
+{
+    check_text<const void*>(nullptr, "0x0");
+    check_text<void*>(nullptr, "0x0");
+    check_text<const void*>(reinterpret_cast<const void*>(0xdeadbeefUL), "0xdeadbeef");
+    check_text<void*>(reinterpret_cast<void*>(0x7fffffffffffUL), "0x7fffffffffff");
+    int x = 0;
+    char expected[32];
+    snprintf(expected, sizeof expected, "%p", static_cast<void*>(&x));
+    check_text<const void*>(&x, expected);
 }
 
 void double_is_fixed_point_with_six_decimals()
@@ -79,6 +150,9 @@ void text_is_copied()
     check_text<const char*>("meow", "meow");
     check_text<const char*>("", "");
     check_text<const char*>(nullptr, "(null)");
+    char writable[] = "mutable";
+    check_text<char*>(writable, "mutable");
+    check_text<char*>(nullptr, "(null)");
 
     char source[] = "abc";
     String text = Formatter<const char*>::fmt_to_str(source);
@@ -98,6 +172,9 @@ void string_case_has_storage_of_its_own()
 
 const harness::Case cases[] = {
     {"int is decimal", int_is_decimal},
+    {"every integer type is decimal", every_integer_type_is_decimal},
+    {"bool, char and float", bool_char_and_float},
+    {"addresses are hex", addresses_are_hex},
     {"double is fixed point with six decimals", double_is_fixed_point_with_six_decimals},
     {"longest doubles keep every digit", longest_doubles_keep_every_digit},
     {"text is copied", text_is_copied},

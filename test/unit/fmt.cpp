@@ -50,6 +50,21 @@ const Row placeholder_rows[] = {
     {"argument texts are not scanned", [] { return format("{}", "{}"); }, "{}"},
     {"text around placeholders", [] { return format("a{}b{}c", "X", 2.5); }, "aXb2.500000c"},
     {"string argument", [] { return format("<{}>", String("s")); }, "<s>"},
+    {"every kind of value in one pattern",
+     [] {
+         char text[] = "text";
+         return format("{} {} {} {} {} {} {} {} {}", static_cast<signed char>(-5), static_cast<unsigned short>(7),
+                       -8L, 9ULL, sizeof(int), true, 'c', 1.5f, text);
+     },
+     "-5 7 -8 9 4 true c 1.500000 text"},
+    {"address", [] { return format("at {}", static_cast<const void*>(nullptr)); }, "at 0x0"},
+    {"options", [] { return format("{} {} {}", Option<int>(3), Option<int>(), Option<const char*>("x")); },
+     "Some(3) None Some(x)"},
+    {"results",
+     [] {
+         return format("{} {}", Result<void, const char*>::ok(), Result<void, const char*>::err("bad"));
+     },
+     "Ok Err(bad)"},
 };
 
 Vec<int> ints(const int* values, size_t n)
@@ -83,6 +98,20 @@ const Row array_rows[] = {
          return format("{}", words);
      },
      "[a, {}]"},
+    {"nested strings and options",
+     [] {
+         Vec<String> words;
+         words.push(String("x"));
+         Vec<Vec<String>> nested;
+         nested.push(words);
+         nested.push(Vec<String>());
+         Vec<Option<String>> options;
+         options.push(Option<String>(String("y")));
+         options.push(Option<String>());
+         return format("{} {}", nested, options);
+     },
+     "[[x], []] [Some(y), None]"},
+    {"size of an array", [] { return format("{} items", ints(one_to_four, 4).len()); }, "4 items"},
 };
 
 void check_rows(const Row* rows, size_t n)

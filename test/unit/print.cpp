@@ -46,6 +46,18 @@ void writes_exactly_the_text()
     }
 }
 
+void eprint_writes_to_standard_error_only()
+{
+    harness::Outcome o = harness::in_child([] {
+        eprint("{}-", 1);
+        eprintln("{} {}", "two", 3.0);
+        eprintln("");
+    });
+    CHECK_EXIT(o, 0);
+    CHECK_OUTPUT(o.err, "1-two 3.000000\n\n");
+    CHECK_OUTPUT(o.out, "");
+}
+
 void nothing_is_written_when_formatting_stops()
 {
     harness::Outcome o = harness::in_child([] { println("{} {}", 1); });
@@ -73,6 +85,7 @@ void heap_stays_flat_across_100000_lines()
 
 const harness::Case cases[] = {
     {"writes exactly the text", writes_exactly_the_text},
+    {"eprint writes to standard error only", eprint_writes_to_standard_error_only},
     {"nothing is written when formatting stops", nothing_is_written_when_formatting_stops},
     {"heap stays flat across 100000 lines", heap_stays_flat_across_100000_lines},
 };
