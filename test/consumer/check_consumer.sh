@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# check_consumer.sh BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS]
+# check_consumer.sh BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS [LINKER_FLAGS]]
 # Installs the built freestd into a scratch prefix, then builds and runs the
 # consumer project three ways: through the installed CMake package, through
 # add_subdirectory of the source tree, and by hand with pkg-config's flags.
 set -euo pipefail
-build=$1 source=$2 compiler=$3 flags=${4:-}
+build=$1 source=$2 compiler=$3 flags=${4:-} link_flags=${5:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -25,7 +25,8 @@ cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 
 for via in package subdirectory; do
     cmake -S "$here" -B "$scratch/$via" -DFREESTD_VIA="$via" -DFREESTD_SOURCE_DIR="$source" \
-        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$link_flags" >/dev/null
     cmake --build "$scratch/$via" >/dev/null
     check_output "$via" "$scratch/$via/consumer"
 done
@@ -33,5 +34,5 @@ done
 pc_dir=$(dirname "$(find "$scratch/prefix" -name freestd.pc)")
 pc_flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs freestd)
 # shellcheck disable=SC2086
-"$compiler" -std=c++17 $flags "$here/main.cpp" $pc_flags -o "$scratch/by_hand"
+"$compiler" -std=c++17 $flags "$here/main.cpp" $pc_flags $link_flags -o "$scratch/by_hand"
 check_output pkg-config "$scratch/by_hand"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails unless each executable named needs only libc and the unwinder
 # (libgcc_s) and imports no symbol from libstdc++, libsupc++ or libc++.
+# FREESTD_EXTRA_RUNTIME_LIBS names further libraries that a checking build
+# links (a sanitizer's run time).
 set -u
 status=0
 for exe in "$@"; do
@@ -8,7 +10,12 @@ for exe in "$@"; do
     for lib in $needed; do
         case "$lib" in
             libc.so.* | libgcc_s.so.*) ;;
-            *) echo "$exe: needs $lib"; status=1 ;;
+            *)
+                case " ${FREESTD_EXTRA_RUNTIME_LIBS:-} " in
+                    *" $lib "*) ;;
+                    *) echo "$exe: needs $lib"; status=1 ;;
+                esac
+                ;;
         esac
     done
     # Imports versioned by the C++ libraries, or C++ run-time entry points

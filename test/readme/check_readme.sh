@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# check_readme.sh README BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS]
+# check_readme.sh README BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS [LINKER_FLAGS]]
 # Every ```cpp block of README (named by its first line, "// NAME.cpp") is
 # built with freestd and run; the ```text block that follows it is its exact
-# output. Then every g++ or clang++ line of the ```sh blocks, the by-hand
-# commands, is run as written, with FREESTD standing for a tree holding this
-# source and this build.
+# output. Then the by-hand command of the ```sh blocks for this compiler (its
+# g++ or clang++ line) is run as written, with FREESTD standing for a tree
+# holding this source and this build.
 set -euo pipefail
-readme=$1 build=$2 source=$3 compiler=$4 flags=${5:-}
+readme=$1 build=$2 source=$3 compiler=$4 flags=${5:-} link_flags=${6:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -34,7 +34,7 @@ for block in "$scratch"/block.*; do
         cp "$block" "$scratch/$name"
         # shellcheck disable=SC2086
         "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic -Werror -nostdinc++ -I"$source/src/include" \
-            "$scratch/$name" "$build/libfreestd.a" -nodefaultlibs -lc -lgcc_s -lgcc -o "$scratch/${name%.cpp}"
+            "$scratch/$name" "$build/libfreestd.a" -nodefaultlibs -lc -lgcc_s -lgcc $link_flags -o "$scratch/${name%.cpp}"
         examples=$((examples + 1))
         ;;
     *.text)
@@ -50,11 +50,16 @@ for block in "$scratch"/block.*; do
 done
 [ "$examples" -gt 0 ] || { echo "FAILED: no examples found"; exit 1; }
 
+driver=g++
+"$compiler" --version | grep -q clang && driver=clang++
 commands=$(cat "$scratch"/block.*.sh | grep -E '^(g|clang)\+\+ ')
-[ -n "$commands" ] || { echo "FAILED: no by-hand commands found"; exit 1; }
+grep -q "^$driver " <<<"$commands" || { echo "FAILED: no by-hand command for $driver"; exit 1; }
 while IFS= read -r command; do
     rm -f "$scratch/hello"
-    (cd "$scratch" && FREESTD="$scratch/freestd" bash -c "$command")
+    # The command for this build's compiler, with this build's flags (a
+    # sanitizer's, say) after it; the build matrix runs the other compiler's.
+    [ "${command%% *}" = "$driver" ] || continue
+    (cd "$scratch" && FREESTD="$scratch/freestd" bash -c "$command $flags $link_flags")
     "$scratch/hello" >/dev/null
     bash "$source/test/link/check_runtime_deps.sh" "$scratch/hello"
     echo "ok: ${command%% *} by hand"
