@@ -5,6 +5,7 @@
 option(FREESTD_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (Clang)" OFF)
 option(FREESTD_VALGRIND "Run the test programs under valgrind memcheck" OFF)
 option(FREESTD_FUZZ "Build only the fuzz target and its test (Clang)" OFF)
+option(FREESTD_BENCH "Build the benchmarks as well" OFF)
 
 if(FREESTD_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
