@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds freestd and runs every test in each supported configuration: GCC and
 # Clang, C++17 and C++20, with exceptions on and with -fno-exceptions
-# -fno-rtti, warnings as errors. Then the checking configurations: the whole
+# -fno-rtti, warnings as errors (one of them builds the benchmarks as well,
+# so that they cannot rot). Then the checking configurations: the whole
 # suite under AddressSanitizer and UBSan, under valgrind memcheck, and the
 # fuzz target for FREESTD_FUZZ_SECONDS (60 by default). Ends with the line
 # "N passed, N failed", counting tests over all configurations.
@@ -18,7 +19,7 @@ fuzz_seconds=${FREESTD_FUZZ_SECONDS:-60}
 # FREESTD_ option that names it)
 configurations=(
     "g++     17 on  Debug   none"
-    "g++     20 on  Release none"
+    "g++     20 on  Release BENCH"
     "g++     17 off Debug   none"
     "g++     20 off Release none"
     "clang++ 17 on  Debug   none"
