@@ -50,13 +50,16 @@ seconds() {
 instructions() {
     rm -f "$scratch"/cg.*
     valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$scratch/cg.%p" "$@" >/dev/null 2>&1
-    cat "$scratch"/cg.* | awk '/^summary:/ { total += $2 } END { print total }'
+    cat "$scratch"/cg.* | awk '/^summary:/ { total += $2 } END { printf "%d\n", total }'
 }
 
 # Rows of the table, collected as they are measured.
 table=$scratch/table
 : >"$table"
 row() { printf '%s\n' "$*" >>"$table"; }
+
+# milliseconds MEDIAN MIN MAX (in seconds): "median (min–max) ms".
+milliseconds() { awk -v m="$1" -v a="$2" -v b="$3" 'BEGIN { printf "%.3f (%.3f–%.3f) ms\n", m * 1e3, a * 1e3, b * 1e3 }'; }
 
 # ratio A B: A / B to two places, or a dash when either is missing.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.2f\n", a / b }'; }
@@ -115,7 +118,7 @@ workload() {
                 goal="≤ ${limits%/*} in time: $(verdict "$tr" "${limits%/*}"); ≤ ${limits#*/} in instructions: $(verdict "$ir" "${limits#*/}")"
             fi
         done
-        row "$(printf '| %s | %s | %.4f (%.4f–%.4f) s | %s | %s %s | %s | %s |' "$title" "$c" "$med" "$lo" "$hi" "$tr" \
+        row "$(printf '| %s | %s | %s | %s | %s %s | %s | %s |' "$title" "$c" "$(milliseconds "$med" "$lo" "$hi")" "$tr" \
             "${counts[$c]}" "$unit" "$ir" "$goal")"
     done
 }
@@ -184,7 +187,7 @@ for c in freestd printf iostream fmt; do
     goal=""
     [ "$c" = printf ] && goal="≤ 2.0: $(verdict "$(ratio "$compile_own" "$med")" 2.0)"
     [ "$c" = iostream ] && goal="≤ 0.1: $(verdict "$(ratio "$compile_own" "$med")" 0.1)"
-    printf '| %s | %.3f (%.3f–%.3f) s | %s | %s | %s | %s |\n' "$c" "$med" "$lo" "$hi" "$(ratio "$compile_own" "$med")" \
+    printf '| %s | %s | %s | %s | %s | %s |\n' "$c" "$(milliseconds "$med" "$lo" "$hi")" "$(ratio "$compile_own" "$med")" \
         "$ir" "$(ratio "$compile_own_ir" "$ir")" "$goal" >>"$compile"
 done
 

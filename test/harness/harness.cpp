@@ -200,6 +200,24 @@ bool check_signal(const char* file, int line, const char* check, const Outcome& 
     return false;
 }
 
+void hold_output()
+{
+    fputs("held", stdout);
+}
+
+void report_going_on()
+{
+    dprintf(2, "went on");
+}
+
+bool check_stops_at_once(const char* file, int line, const char* check, const Outcome& o)
+{
+    bool stopped = check_signal(file, line, check, o, SIGILL);
+    bool silent_out = check_bytes(file, line, check, o.out.data, o.out.len, "", 0);
+    bool silent_err = check_bytes(file, line, check, o.err.data, o.err.len, "", 0);
+    return stopped && silent_out && silent_err;
+}
+
 int run(const Case* cases, size_t n)
 {
     size_t passed = 0, failed = 0;

@@ -101,6 +101,15 @@ Outcome in_child(F body)
 }
 
 bool check_exit(const char* file, int line, const char* check, const Outcome& o, int code);
+
+// For CHECK_STOPS_AT_ONCE: leaves output waiting in stdout's buffer, and
+// reports on standard error that the process went on.
+void hold_output();
+void report_going_on();
+
+// Whether the child stopped as unwrap of an empty Option stops a process: at
+// once, by SIGILL, writing nothing, not even the output that stdio held.
+bool check_stops_at_once(const char* file, int line, const char* check, const Outcome& o);
 bool check_signal(const char* file, int line, const char* check, const Outcome& o, int signal);
 
 } // namespace harness
@@ -120,5 +129,12 @@ bool check_signal(const char* file, int line, const char* check, const Outcome& 
 #define CHECK_OUTPUT(bytes, expected) CHECK_BYTES((bytes).data, (bytes).len, expected)
 #define CHECK_EXIT(outcome, code) \
     ::harness::check_exit(__FILE__, __LINE__, "CHECK_EXIT(" #outcome ", " #code ")", outcome, code)
+#define CHECK_STOPS_AT_ONCE(...)                                                                            \
+    ::harness::check_stops_at_once(__FILE__, __LINE__, "CHECK_STOPS_AT_ONCE(" #__VA_ARGS__ ")",             \
+                                   ::harness::in_child([&] {                                                 \
+                                       ::harness::hold_output();                                             \
+                                       __VA_ARGS__;                                                          \
+                                       ::harness::report_going_on();                                         \
+                                   }))
 #define CHECK_SIGNAL(outcome, sig) \
     ::harness::check_signal(__FILE__, __LINE__, "CHECK_SIGNAL(" #outcome ", " #sig ")", outcome, sig)

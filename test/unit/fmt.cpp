@@ -4,8 +4,6 @@
 #include <format/fmt>
 
 #include <malloc.h>
-#include <signal.h>
-#include <stdio.h>
 
 #include "harness.h"
 
@@ -155,14 +153,7 @@ void every_argument_is_converted_left_to_right()
 
 void placeholder_without_argument_stops_at_once()
 {
-    harness::Outcome o = harness::in_child([] {
-        fputs("buffered", stdout);
-        format("{} and {}", 1);
-        fputs("after", stderr);
-    });
-    CHECK_SIGNAL(o, SIGILL);
-    CHECK_OUTPUT(o.out, "");
-    CHECK_OUTPUT(o.err, "");
+    CHECK_STOPS_AT_ONCE(format("{} and {}", 1));
 }
 
 void format_keeps_no_memory()

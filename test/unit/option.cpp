@@ -2,8 +2,6 @@
 
 #include <option>
 
-#include <signal.h>
-#include <stdio.h>
 
 #include "harness.h"
 #include "tracked.h"
@@ -89,15 +87,7 @@ void access_to_empty_option_stops_at_once()
 {
     for (const EmptyAccess& row : empty_accesses) {
         harness::Row label(row.name);
-        harness::Outcome o = harness::in_child([&] {
-            // Buffered output must be lost: the process stops with no clean-up.
-            fputs("buffered", stdout);
-            row.access();
-            fputs("after", stderr);
-        });
-        CHECK_SIGNAL(o, SIGILL);
-        CHECK_OUTPUT(o.out, "");
-        CHECK_OUTPUT(o.err, "");
+        CHECK_STOPS_AT_ONCE(row.access());
     }
 }
 

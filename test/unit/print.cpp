@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <malloc.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -60,9 +59,7 @@ void eprint_writes_to_standard_error_only()
 
 void nothing_is_written_when_formatting_stops()
 {
-    harness::Outcome o = harness::in_child([] { println("{} {}", 1); });
-    CHECK_SIGNAL(o, SIGILL);
-    CHECK_OUTPUT(o.out, "");
+    CHECK_STOPS_AT_ONCE(print("a"); println("{} {}", 1));
 }
 
 void heap_stays_flat_across_100000_lines()

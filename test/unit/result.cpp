@@ -2,8 +2,6 @@
 
 #include <result>
 
-#include <signal.h>
-#include <stdio.h>
 
 #include "harness.h"
 
@@ -57,14 +55,7 @@ void copy_is_field_by_field()
 
 void unwrap_of_failure_stops_at_once()
 {
-    harness::Outcome o = harness::in_child([] {
-        fputs("buffered", stdout);
-        Result<void, const char*>::err(message).unwrap();
-        fputs("after", stderr);
-    });
-    CHECK_SIGNAL(o, SIGILL);
-    CHECK_OUTPUT(o.out, "");
-    CHECK_OUTPUT(o.err, "");
+    CHECK_STOPS_AT_ONCE(Result<void, const char*>::err(message).unwrap());
 }
 
 const harness::Case cases[] = {
