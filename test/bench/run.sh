@@ -50,7 +50,7 @@ seconds() {
 instructions() {
     rm -f "$scratch"/cg.*
     valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$scratch/cg.%p" "$@" >/dev/null 2>&1
-    cat "$scratch"/cg.* | awk '/^summary:/ { total += $2 } END { printf "%d\n", total }'
+    cat "$scratch"/cg.* | awk '/^summary:/ { total += $2 } END { printf "%.0f\n", total }'
 }
 
 # Rows of the table, collected as they are measured.
