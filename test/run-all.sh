@@ -60,16 +60,16 @@ for configuration in "${configurations[@]}"; do
     verbose=()
     [ "$checking" = FUZZ ] && verbose=(-V)
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${verbose[@]}" >"$log" 2>&1
-    tail -n 3 "$log" | head -n 1
-    grep -E '\*\*\*|Failed|failed in case' "$log" | head -40
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log")
-    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-    bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+    echo "$summary"
+    grep -E '\*\*\*|Failed|failed in case' "$log" | head -40
     if [ -z "$summary" ]; then
         broken+=("$name (no test ran)")
         failed=$((failed + 1))
         continue
     fi
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+    bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
     passed=$((passed + total - bad))
     failed=$((failed + bad))
     if [ "$bad" -ne 0 ]; then

@@ -1,5 +1,5 @@
-// The library declares the libc functions it calls itself; a program may
-// include <stdio.h> before or after the library's headers (STDIO_FIRST) and
+// freestd declares the libc output functions that print calls itself; a
+// program may include <stdio.h> before or after its headers (STDIO_FIRST) and
 // use both without a warning.
 
 #ifdef STDIO_FIRST
