@@ -1,6 +1,6 @@
-// freestd declares the libc output functions that print calls itself; a
-// program may include <stdio.h> before or after its headers (STDIO_FIRST) and
-// use both without a warning.
+// A program may include <stdio.h> before or after freestd's headers
+// (STDIO_FIRST) and use both without a warning: the headers declare nothing
+// of libc's stdio.
 
 #ifdef STDIO_FIRST
 #include <stdio.h>
