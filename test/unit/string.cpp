@@ -326,10 +326,10 @@ void substring_and_deep_copy_outlive_a_clear_of_the_source()
     String copy = source.deep_copy();
     CHECK_EQ(alloc_log.last_malloc_len, 32u);
     String sub = source.substring(10, 20);
-    void* storage = source.as_cstr();
+    uintptr_t storage = reinterpret_cast<uintptr_t>(source.as_cstr());
     reset_alloc_log();
     source.clear();
-    CHECK_EQ(alloc_log.last_freed, storage);
+    CHECK_EQ(reinterpret_cast<uintptr_t>(alloc_log.last_freed), storage);
     CHECK_STR(copy.as_cstr(), seventeen);
     CHECK_EQ(copy.len(), 17u);
     CHECK_STR(sub.as_cstr(), "klmnopq");
@@ -346,12 +346,12 @@ void push_str_of_a_temporary_releases_it()
 {
     String s("ab");
     String owned("cd");
-    void* storage = owned.as_cstr();
+    uintptr_t storage = reinterpret_cast<uintptr_t>(owned.as_cstr());
     reset_alloc_log();
     s.push_str(stl::move(owned));
     CHECK_EQ(alloc_log.mallocs, 0u);
     CHECK_EQ(alloc_log.frees, 1u);
-    CHECK_EQ(alloc_log.last_freed, storage);
+    CHECK_EQ(reinterpret_cast<uintptr_t>(alloc_log.last_freed), storage);
     CHECK_EQ(owned.len(), 0u);
     CHECK_STR(s.as_cstr(), "abcd");
 
@@ -374,13 +374,13 @@ void push_str_of_a_shared_temporary_keeps_the_storage()
     for (const char* start : starts) {
         harness::Row label(start);
         String s(start);
-        void* storage = s.chars().begin();
+        uintptr_t storage = reinterpret_cast<uintptr_t>(s.chars().begin());
         reset_alloc_log();
         s.push_str(s.clone());
         // Only blocks taken during the append are released (a growth's old
         // block is replaced by a new one): never the shared storage itself.
         CHECK_EQ(alloc_log.frees, alloc_log.mallocs);
-        CHECK_EQ(s.chars().begin() == storage, strlen(start) < 16);
+        CHECK_EQ(reinterpret_cast<uintptr_t>(s.chars().begin()) == storage, strlen(start) < 16);
         CHECK_EQ(s.len(), 2 * strlen(start));
         CHECK(s.starts_with(start));
         CHECK(s.ends_with(start));

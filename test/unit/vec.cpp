@@ -561,10 +561,10 @@ void deep_copy_owns_its_storage()
     CHECK_EQ(alloc_log.last_malloc_len, 32 * sizeof(int));
     CHECK_EQ(copy.len(), 20u);
     CHECK(!source.in_storage(&copy[0]));
-    void* source_storage = &source[0];
+    uintptr_t source_storage = reinterpret_cast<uintptr_t>(&source[0]);
     reset_alloc_log();
     source.clear();
-    CHECK_EQ(alloc_log.last_freed, source_storage);
+    CHECK_EQ(reinterpret_cast<uintptr_t>(alloc_log.last_freed), source_storage);
     for (int i = 0; i < 20; ++i)
         CHECK_EQ(copy[size_t(i)], i);
 
