@@ -2,7 +2,8 @@
 # check_consumer.sh BUILD_DIR SOURCE_DIR COMPILER BUILD_TYPE STATIC [CXX_FLAGS [LINKER_FLAGS]]
 # Installs the built freestd into a scratch prefix, then builds the consumer
 # project two ways, through the installed CMake package and through
-# add_subdirectory of the source tree, and runs every program: each must
+# add_subdirectory of the source tree (which must build and install nothing
+# of freestd's but the library), and runs every program: each must
 # print exactly its .expected file and need nothing but libc. STATIC (ON or
 # OFF) adds statically linked twins. Then the first program by hand with
 # pkg-config's flags, and a dynamic_cast, which must be refused when built,
@@ -48,6 +49,17 @@ for via in package subdirectory; do
         fi
     done
 done
+
+# Added as a subdirectory, freestd builds its library alone and installs nothing.
+if [ -e "$scratch/subdirectory/freestd/test" ]; then
+    echo "FAILED: freestd built its tests inside the consumer"
+    status=1
+fi
+cmake --install "$scratch/subdirectory" --prefix "$scratch/installed_by_consumer" >/dev/null
+if [ -n "$(find "$scratch/installed_by_consumer" -type f 2>/dev/null)" ]; then
+    echo "FAILED: the consumer's install installed freestd's files"
+    status=1
+fi
 
 pc_dir=$(dirname "$(find "$scratch/prefix" -name freestd.pc)")
 pc_flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs freestd)
