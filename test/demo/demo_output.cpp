@@ -21,7 +21,7 @@ const Arguments argument_rows[] = {
     {"several arguments", {"a", "{}", "420", nullptr}},
 };
 
-void prints_one_line_and_exits_0()
+TEST_CASE(prints_one_line_and_exits_0)
 {
     for (const Arguments& row : argument_rows) {
         harness::Row label(row.name);
@@ -39,10 +39,6 @@ void prints_one_line_and_exits_0()
     }
 }
 
-const harness::Case cases[] = {
-    {"prints one line and exits 0", prints_one_line_and_exits_0},
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,5 +48,5 @@ int main(int argc, char** argv)
         return 2;
     }
     demo_path = argv[1];
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

@@ -61,6 +61,34 @@ void append(Bytes& b, const char* data, size_t len)
     b.data[b.len] = '\0';
 }
 
+constexpr size_t max_enlisted = 256;
+Case enlisted[max_enlisted];
+size_t enlisted_count = 0;
+
+// The signals by which a faulty case kills its program.
+const int crash_signals[] = {SIGSEGV, SIGBUS, SIGILL, SIGTRAP, SIGFPE, SIGABRT};
+
+// Names the running case (and row) on standard error, then lets the signal
+// end the program as it would have: the handler is reset before it runs.
+void report_crash(int signal)
+{
+    dprintf(2, "crashed in case '%s'%s%s: signal %d (%s)\n", current_case ? current_case : "(none)",
+            current_row ? ", row " : "", current_row ? current_row : "", signal, strsignal(signal));
+    raise(signal);
+}
+
+// Turns the crash report on, or back to each signal's default action (as a
+// forked child needs, whose death is what its test looks at).
+void name_crashes(bool on)
+{
+    struct sigaction action = {};
+    action.sa_handler = on ? report_crash : SIG_DFL;
+    action.sa_flags = on ? SA_RESETHAND : 0;
+    sigemptyset(&action.sa_mask);
+    for (int signal : crash_signals)
+        sigaction(signal, &action, nullptr);
+}
+
 Text describe_status(int status)
 {
     if (WIFEXITED(status))
@@ -129,6 +157,7 @@ Outcome in_child(void (*body)(void*), void* context)
         abort();
     }
     if (pid == 0) {
+        name_crashes(false);
         dup2(out_pipe[1], 1);
         dup2(err_pipe[1], 2);
         close(out_pipe[0]);
@@ -218,9 +247,25 @@ bool check_stops_at_once(const char* file, int line, const char* check, const Ou
     return stopped && silent_out && silent_err;
 }
 
+bool enlist(const Case& c)
+{
+    if (enlisted_count == max_enlisted) {
+        dprintf(2, "harness: more than %zu cases\n", max_enlisted);
+        abort();
+    }
+    enlisted[enlisted_count++] = c;
+    return true;
+}
+
+int run_enlisted()
+{
+    return run(enlisted, enlisted_count);
+}
+
 int run(const Case* cases, size_t n)
 {
     size_t passed = 0, failed = 0;
+    name_crashes(true);
     for (size_t i = 0; i < n; ++i) {
         current_case = cases[i].name;
         current_failed = false;
@@ -230,6 +275,8 @@ int run(const Case* cases, size_t n)
         else
             ++passed;
     }
+    name_crashes(false);
+    current_case = nullptr;
     dprintf(1, "%zu passed, %zu failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }

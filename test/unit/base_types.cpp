@@ -22,7 +22,7 @@ void check_text(T val, const char* expected)
     text.clear();
 }
 
-void int_is_decimal()
+TEST_CASE(int_is_decimal)
 {
     struct {
         int val;
@@ -49,7 +49,7 @@ void check_integer_type(const char* conversion, I smallest, I largest)
     }
 }
 
-void every_integer_type_is_decimal()
+TEST_CASE(every_integer_type_is_decimal)
 {
     struct {
         const char* type;
@@ -77,7 +77,7 @@ void every_integer_type_is_decimal()
     check_text<unsigned long long>(ULLONG_MAX, "18446744073709551615");
 }
 
-void bool_char_and_float()
+TEST_CASE(bool_char_and_float)
 {
     check_text(true, "true");
     check_text(false, "false");
@@ -92,7 +92,7 @@ void bool_char_and_float()
     zero.clear();
 }
 
-void addresses_are_hex()
+TEST_CASE(addresses_are_hex)
 {
     check_text<const void*>(nullptr, "0x0");
     check_text<void*>(nullptr, "0x0");
@@ -104,7 +104,7 @@ void addresses_are_hex()
     check_text<const void*>(&x, expected);
 }
 
-void double_is_fixed_point_with_six_decimals()
+TEST_CASE(double_is_fixed_point_with_six_decimals)
 {
     struct {
         double val;
@@ -128,7 +128,7 @@ void double_is_fixed_point_with_six_decimals()
     }
 }
 
-void longest_doubles_keep_every_digit()
+TEST_CASE(longest_doubles_keep_every_digit)
 {
     const double rows[] = {DBL_MAX, -DBL_MAX, 1.2345e100};
     for (double val : rows) {
@@ -145,7 +145,7 @@ void longest_doubles_keep_every_digit()
     CHECK_STR(longest + 310, ".000000");
 }
 
-void text_is_copied()
+TEST_CASE(text_is_copied)
 {
     check_text<const char*>("meow", "meow");
     check_text<const char*>("", "");
@@ -160,7 +160,7 @@ void text_is_copied()
     CHECK_STR(text.as_cstr(), "abc");
 }
 
-void string_case_has_storage_of_its_own()
+TEST_CASE(string_case_has_storage_of_its_own)
 {
     String source("seventeen chars..");
     String text = Formatter<String>::fmt_to_str(source);
@@ -170,20 +170,9 @@ void string_case_has_storage_of_its_own()
     CHECK_STR(text.as_cstr(), "seventeen chars..");
 }
 
-const harness::Case cases[] = {
-    {"int is decimal", int_is_decimal},
-    {"every integer type is decimal", every_integer_type_is_decimal},
-    {"bool, char and float", bool_char_and_float},
-    {"addresses are hex", addresses_are_hex},
-    {"double is fixed point with six decimals", double_is_fixed_point_with_six_decimals},
-    {"longest doubles keep every digit", longest_doubles_keep_every_digit},
-    {"text is copied", text_is_copied},
-    {"string case has storage of its own", string_case_has_storage_of_its_own},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }
