@@ -24,6 +24,8 @@ mkdir -p "$scratch/freestd"
 ln -s "$source/src" "$scratch/freestd/src"
 ln -s "$build" "$scratch/freestd/build"
 
+# The build tree's own flags, from its freestd-uninstalled.pc.
+freestd_flags=$(PKG_CONFIG_PATH="$build" pkg-config --cflags --libs freestd)
 examples=0
 previous=""
 for block in "$scratch"/block.*; do
@@ -33,8 +35,8 @@ for block in "$scratch"/block.*; do
         [ -n "$name" ] || { echo "FAILED: a cpp block does not start with // NAME.cpp"; exit 1; }
         cp "$block" "$scratch/$name"
         # shellcheck disable=SC2086
-        "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic -Werror -nostdinc++ -I"$source/src/include" \
-            "$scratch/$name" "$build/libfreestd.a" -nodefaultlibs -Wl,--start-group -lc -lgcc -lgcc_eh -Wl,--end-group $link_flags -o "$scratch/${name%.cpp}"
+        "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic -Werror "$scratch/$name" $freestd_flags $link_flags \
+            -o "$scratch/${name%.cpp}"
         examples=$((examples + 1))
         ;;
     *.text)
