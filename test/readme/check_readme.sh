@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# check_readme.sh README BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS [LINKER_FLAGS]]
+# check_readme.sh README BUILD_DIR SOURCE_DIR COMPILER WARNINGS [CXX_FLAGS [LINKER_FLAGS]]
 # Every ```cpp block of README (named by its first line, "// NAME.cpp") is
-# built with freestd and run; the ```text block that follows it is its exact
-# output. Then the by-hand command of the ```sh blocks for this compiler (its
+# built with freestd, with WARNINGS on top of the usual ones as errors, and
+# run; the ```text block that follows it is its exact output. Then the by-hand command of the ```sh blocks for this compiler (its
 # g++ or clang++ line) is run as written, with FREESTD standing for a tree
 # holding this source and this build.
 set -euo pipefail
-readme=$1 build=$2 source=$3 compiler=$4 flags=${5:-} link_flags=${6:-}
+readme=$1 build=$2 source=$3 compiler=$4 warnings=$5 flags=${6:-} link_flags=${7:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -35,7 +35,7 @@ for block in "$scratch"/block.*; do
         [ -n "$name" ] || { echo "FAILED: a cpp block does not start with // NAME.cpp"; exit 1; }
         cp "$block" "$scratch/$name"
         # shellcheck disable=SC2086
-        "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic -Werror "$scratch/$name" $freestd_flags $link_flags \
+        "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic $warnings -Werror "$scratch/$name" $freestd_flags $link_flags \
             -o "$scratch/${name%.cpp}"
         examples=$((examples + 1))
         ;;
