@@ -5,11 +5,13 @@
 // decimals carry into the integer part, and whole numbers to 2^64 and far
 // beyond.
 //
-// Usage: test_fixed_point_vs_snprintf COUNT MODE compares COUNT doubles, all
-// families together, in the rounding mode MODE.
+// Usage: test_fixed_point_vs_snprintf COUNT MODE [LOCALE] compares COUNT
+// doubles, all families together, in the rounding mode MODE, and in LOCALE
+// where one is named (for its decimal point).
 
 #include <fenv.h>
 #include <float.h>
+#include <locale.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -223,11 +225,15 @@ void same_as_snprintf()
 int main(int argc, char** argv)
 {
     for (const Mode& m : modes) {
-        if (argc == 3 && strcmp(argv[2], m.name) == 0)
+        if ((argc == 3 || argc == 4) && strcmp(argv[2], m.name) == 0)
             mode = &m;
     }
     if (mode == nullptr) {
-        fprintf(stderr, "usage: %s COUNT to-nearest|upward|downward|toward-zero\n", argv[0]);
+        fprintf(stderr, "usage: %s COUNT to-nearest|upward|downward|toward-zero [LOCALE]\n", argv[0]);
+        return 2;
+    }
+    if (argc == 4 && setlocale(LC_ALL, argv[3]) == nullptr) {
+        fprintf(stderr, "no locale %s\n", argv[3]);
         return 2;
     }
     total = strtoul(argv[1], nullptr, 10);
