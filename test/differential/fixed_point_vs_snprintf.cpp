@@ -110,7 +110,7 @@ double beside_exact_decimal(Random& r)
         uint64_t target = r.below(33) - 16;
         if (r.next() & 1)
             target += uint64_t{1} << (k - 7);
-        uint64_t f = target * inverse & ((uint64_t{1} << (k - 6)) - 1);
+        uint64_t f = target * inverse & ~uint64_t{0} >> (70 - k);
         if (f == 0 || f >> 53 != 0)
             continue;
         double d = static_cast<double>(f) * from_bits(static_cast<uint64_t>(1023 - k) << 52);
