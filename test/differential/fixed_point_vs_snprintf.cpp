@@ -1,9 +1,9 @@
 // fixed_text against libc's snprintf "%f", byte for byte, over families of
 // doubles chosen where a conversion goes wrong: random bit patterns, values
 // with fractions, subnormals, exact ties at the sixth decimal and their
-// neighbours, values beside powers of ten and beside the points where the
-// decimals carry into the integer part, and whole numbers to 2^64 and far
-// beyond.
+// neighbours, values whose decimals are exact but for their lowest bits,
+// values beside powers of ten and beside the points where the decimals carry
+// into the integer part, and whole numbers to 2^64 and far beyond.
 //
 // Usage: test_fixed_point_vs_snprintf COUNT MODE [LOCALE] compares COUNT
 // doubles, all families together, in the rounding mode MODE, and in LOCALE
@@ -53,8 +53,8 @@ uint64_t to_bits(double d)
     return bits;
 }
 
-// The double steps doubles away from d (towards larger bit patterns, that is
-// away from zero, for positive steps), sign kept.
+// The double steps doubles from d, away from zero for positive steps and
+// towards it for negative ones: its bit pattern moved by steps.
 double step(double d, int steps)
 {
     return from_bits(to_bits(d) + static_cast<uint64_t>(static_cast<int64_t>(steps)));
