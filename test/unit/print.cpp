@@ -1,12 +1,16 @@
-// print and println: exact bytes, order, and memory held flat.
+// print and println: exact bytes, order, long texts, and no heap memory.
 
 #include <io/print>
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
+#include "alloc_log.h"
 #include "harness.h"
 
 namespace {
@@ -59,7 +63,74 @@ void eprint_writes_to_standard_error_only()
 
 void nothing_is_written_when_formatting_stops()
 {
-    CHECK_STOPS_AT_ONCE(print("a"); println("{} {}", 1));
+    // Patterns that are not literals, which are checked only while they are
+    // formatted; the second is longer than print's buffer on the stack.
+    const char* pattern = "{} {}";
+    CHECK_STOPS_AT_ONCE(print("a"); println(pattern, 1));
+    char long_pattern[1003];
+    memset(long_pattern, 'x', 1000);
+    memcpy(long_pattern + 1000, "{}", 3);
+    harness::Outcome o = harness::in_child([&] {
+        setvbuf(stdout, nullptr, _IONBF, 0);
+        print(static_cast<const char*>(long_pattern));
+    });
+    CHECK_SIGNAL(o, SIGILL);
+    CHECK_OUTPUT(o.out, "");
+}
+
+// A String of n letters, cycling through the alphabet.
+String letters(size_t n)
+{
+    String s;
+    for (size_t i = 0; i < n; ++i)
+        s.push(static_cast<char>('a' + i % 26));
+    return s;
+}
+
+void long_texts_are_written_whole()
+{
+    // Pieces below, at and beyond the size of print's buffer, in one line.
+    const size_t lengths[] = {100, 255, 256, 257, 1000, 5000};
+    for (size_t len : lengths) {
+        char label[32];
+        snprintf(label, sizeof label, "%zu letters", len);
+        harness::Row row(label);
+        String word = letters(len);
+        harness::Outcome o = harness::in_child([&] { println("<{}|{}>", word, word); });
+        CHECK_EXIT(o, 0);
+        CHECK_EQ(o.out.len, 2 * len + 4);
+        CHECK_EQ(o.out.data[0], '<');
+        CHECK_RANGE(o.out.data + 1, len, word.as_cstr(), len);
+        CHECK_EQ(o.out.data[len + 1], '|');
+        CHECK_RANGE(o.out.data + len + 2, len, word.as_cstr(), len);
+        CHECK_RANGE(o.out.data + 2 * len + 2, 2, ">\n", 2);
+        word.clear();
+    }
+}
+
+void print_takes_no_heap_memory()
+{
+    // The child reports its figures on the standard error it had at first.
+    harness::Outcome o = harness::in_child([] {
+        int report = dup(2);
+        dup2(open("/dev/null", O_WRONLY), 1);
+        dup2(1, 2);
+        Vec<int> v;
+        v.push(1);
+        String word = letters(1000);
+        // NOTE: The first calls let stdio take its buffers.
+        println("{}", 1);
+        eprintln("{}", 1);
+        reset_alloc_log();
+        println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
+        print("{} {} {}", word, Option<int>(3), 'c');
+        eprint("{}", word);
+        eprintln("{}", Result<void, const char*>::err("bad"));
+        AllocLog seen = alloc_log;
+        dprintf(report, "%zu %zu", seen.mallocs, seen.frees);
+    });
+    CHECK_EXIT(o, 0);
+    CHECK_OUTPUT(o.err, "0 0");
 }
 
 void heap_stays_flat_across_100000_lines()
@@ -85,6 +156,8 @@ const harness::Case cases[] = {
     {"eprint writes to standard error only", eprint_writes_to_standard_error_only},
     {"nothing is written when formatting stops", nothing_is_written_when_formatting_stops},
     {"heap stays flat across 100000 lines", heap_stays_flat_across_100000_lines},
+    {"long texts are written whole", long_texts_are_written_whole},
+    {"print takes no heap memory", print_takes_no_heap_memory},
 };
 
 } // namespace
