@@ -84,13 +84,18 @@ bars=$scratch/bars
 : >"$bars"
 
 # target NAME FIGURE LIMIT: a row of the targets table; FIGURE <= LIMIT.
+# Ratios for targets carry three places, so that the verdict is not decided
+# by rounding.
 target() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "≤ $3" "$(verdict "$2" "$3")" >>"$targets"; }
+
+# exact_ratio A B: A / B to three places, or a dash when either is missing.
+exact_ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.3f\n", a / b }'; }
 
 # better_ratio OWN A B: OWN / the smaller of A and B (either may be empty).
 better_ratio() {
     awk -v o="$1" -v a="$2" -v b="$3" 'BEGIN {
         m = a; if (m == "" || (b != "" && b < m)) m = b
-        if (m == "" || m == 0) print "-"; else printf "%.2f\n", o / m }'
+        if (m == "" || m == 0) print "-"; else printf "%.3f\n", o / m }'
 }
 
 # workload TITLE UNIT N RUNS N1 N2 TARGETS CONTENDER...
@@ -160,7 +165,7 @@ target "eight doubles (the text of \"%f\", checked): freestd / the better of snp
 workload "format a 1,000-element int array, 1,000 times" "/array" 1000 3 2 6 \
     "" format_array_freestd format_array_snprintf format_array_fmt
 target "a 1,000-element int array: freestd / fmt::format_to, instructions" \
-    "$(ratio "${count_of[format_array_freestd]}" "${count_of[format_array_fmt]:-}")" 0.50
+    "$(exact_ratio "${count_of[format_array_freestd]}" "${count_of[format_array_fmt]:-}")" 0.50
 workload "10,000,000 int pushes, then sum" "/push" 10000000 5 1000000 3000000 \
     "push_ints_vector:1.0" push_ints_freestd push_ints_vector push_ints_realloc
 workload "1,000,000 char pushes, then as_cstr" "/push" 1000000 20 100000 300000 \
@@ -168,7 +173,7 @@ workload "1,000,000 char pushes, then as_cstr" "/push" 1000000 20 100000 300000 
 workload "the whole demonstration program" "in all" "" 200 - - \
     "" demo demo_printf demo_iostream demo_fmt empty
 target "the whole demonstration program: freestd / C printf, instructions" \
-    "$(ratio "${count_of[demo]}" "${count_of[demo_printf]}")" 1.01
+    "$(exact_ratio "${count_of[demo]}" "${count_of[demo_printf]}")" 1.01
 
 # heap_blocks PROGRAM N1 N2: memcheck's allocations per operation.
 heap_blocks() {
@@ -235,7 +240,7 @@ for level in -O2 -O0; do
             "$(ratio "$compile_own" "$med")" "${compile_ir[$c]}" "$(ratio "${compile_ir[freestd]}" "${compile_ir[$c]}")" >>"$compile"
     done
     target "compiling and linking the demonstration program at $level: freestd / C printf, instructions" \
-        "$(ratio "${compile_ir[freestd]}" "${compile_ir[printf]}")" 1.2
+        "$(exact_ratio "${compile_ir[freestd]}" "${compile_ir[printf]}")" 1.2
     unset build_command compile_samples compile_ir
 done
 
