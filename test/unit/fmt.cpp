@@ -297,15 +297,25 @@ String letters(size_t n)
     return s;
 }
 
-const size_t text_lengths[] = {0, 1, 15, 16, 17, 44, 255, 256, 257, 300, 1000, 5000};
-
-void format_takes_one_block_of_the_pushed_capacity()
+// Runs check with each length of text, around the String's growth points
+// and the engine's first pass, and a word of that many letters.
+template <typename F>
+void for_each_text_length(F check)
 {
-    for (size_t len : text_lengths) {
+    const size_t lengths[] = {0, 1, 15, 16, 17, 44, 255, 256, 257, 300, 1000, 5000};
+    for (size_t len : lengths) {
         char label[32];
         snprintf(label, sizeof label, "%zu characters", len);
         harness::Row row(label);
         String word = letters(len);
+        check(len, word);
+        word.clear();
+    }
+}
+
+void format_takes_one_block_of_the_pushed_capacity()
+{
+    for_each_text_length([](size_t len, String& word) {
         reset_alloc_log();
         String text = format("{}", word);
         CHECK_EQ(alloc_log.mallocs, 1u);
@@ -313,8 +323,7 @@ void format_takes_one_block_of_the_pushed_capacity()
         CHECK_EQ(alloc_log.last_malloc_len, pushed_capacity(len));
         CHECK_RANGE(text.as_cstr(), text.len(), word.as_cstr(), len);
         text.clear();
-        word.clear();
-    }
+    });
     Vec<int> v = ints(one_to_four, 4);
     reset_alloc_log();
     String line = format("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
@@ -366,11 +375,7 @@ void format_to_a_buffer_cuts_and_counts()
 
 void format_to_a_string_appends_and_grows_once()
 {
-    for (size_t len : text_lengths) {
-        char label[32];
-        snprintf(label, sizeof label, "%zu characters", len);
-        harness::Row row(label);
-        String word = letters(len);
+    for_each_text_length([](size_t len, String& word) {
         String out("abc");
         reset_alloc_log();
         format_to(out, "{}", word);
@@ -384,8 +389,7 @@ void format_to_a_string_appends_and_grows_once()
         CHECK_RANGE(text, 3, "abc", 3);
         CHECK_RANGE(text + 3, len, word.as_cstr(), len);
         out.clear();
-        word.clear();
-    }
+    });
 }
 
 void format_to_a_string_may_read_that_string()
