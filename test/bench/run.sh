@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Builds every benchmark in Release mode (-O2 for freestd and the peers alike)
-# and prints one table: for each workload, freestd's figure, each peer's, and
-# freestd / peer, all measured in this run.
+# and prints the tables: for each workload, freestd's figure, each peer's, and
+# freestd / peer, all measured in this run; then every target with its
+# measured ratio; and draws the instruction counts as an SVG bar chart
+# (FREESTD_BENCH_CHART, test/bench/chart.svg by default), one bar per
+# contender and workload.
 #
 # Times are hyperfine's (whole processes; per round the median of its runs),
 # taken in FREESTD_BENCH_ROUNDS rounds (5 by default) that alternate the
 # contenders, and given as the median of the rounds with their min and max.
 # Instructions are callgrind's: per operation, as the difference of two runs
 # with different loop counts, so that start-up cancels out (callgrind counts
-# the same every time, so one run of each count is enough). Peak memory is
-# the kernel's count of resident memory, in rounds like the times.
+# the same every time, so one run of each count is enough). Heap blocks per
+# operation come from memcheck's count of allocations the same way. Peak
+# memory is the kernel's count of resident memory, in rounds like the times.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${FREESTD_BENCH_DIR:-$root/build/bench}
 rounds=${FREESTD_BENCH_ROUNDS:-5}
+chart=${FREESTD_BENCH_CHART:-$root/test/bench/chart.svg}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -71,11 +76,35 @@ verdict() { awk -v f="$1" -v l="$2" 'BEGIN { print (f != "-" && f <= l) ? "met" 
 available() { [ -x "$bin/$1" ] || [ "$1" = demo ]; }
 path_of() { if [ "$1" = demo ]; then echo "$demo"; else echo "$bin/$1"; fi; }
 
+# Targets, "| target | measured | limit | verdict |" rows, and the chart's
+# bars, "WORKLOAD|CONTENDER|INSTRUCTIONS" lines.
+targets=$scratch/targets
+: >"$targets"
+bars=$scratch/bars
+: >"$bars"
+
+# target NAME FIGURE LIMIT: a row of the targets table; FIGURE <= LIMIT.
+# Ratios for targets carry three places, so that the verdict is not decided
+# by rounding.
+target() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "≤ $3" "$(verdict "$2" "$3")" >>"$targets"; }
+
+# exact_ratio A B: A / B to three places, or a dash when either is missing.
+exact_ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.3f\n", a / b }'; }
+
+# better_ratio OWN A B: OWN / the smaller of A and B (either may be empty).
+better_ratio() {
+    awk -v o="$1" -v a="$2" -v b="$3" 'BEGIN {
+        m = a; if (m == "" || (b != "" && b < m)) m = b
+        if (m == "" || m == 0) print "-"; else printf "%.3f\n", o / m }'
+}
+
 # workload TITLE UNIT N RUNS N1 N2 TARGETS CONTENDER...
 # Times CONTENDER N (RUNS runs a round) in rounds, counts instructions per
 # UNIT from N1 and N2 (or for the whole run when N1 is "-"), and adds a row
 # per contender. TARGETS is "PEER:LIMIT,...": freestd / PEER must be at most
-# LIMIT, or at most TIME_LIMIT/INSTRUCTION_LIMIT.
+# LIMIT, or at most TIME_LIMIT/INSTRUCTION_LIMIT. The instruction counts are
+# left in count_of[CONTENDER].
+declare -A count_of=()
 workload() {
     local title=$1 unit=$2 n=$3 runs=$4 n1=$5 n2=$6 targets=$7
     shift 7
@@ -120,19 +149,42 @@ workload() {
         done
         row "$(printf '| %s | %s | %s | %s | %s %s | %s | %s |' "$title" "$c" "$(milliseconds "$med" "$lo" "$hi")" "$tr" \
             "${counts[$c]}" "$unit" "$ir" "$goal")"
+        count_of[$c]=${counts[$c]}
+        printf '%s|%s|%s\n' "$title" "$c" "${counts[$c]}" >>"$bars"
     done
 }
 
 workload "format the line into memory, 1,000,000 times" "/line" 1000000 3 1000 3000 \
-    "format_line_snprintf:2.0" format_line_freestd format_line_snprintf format_line_fmt format_line_ostringstream
+    "" format_line_freestd format_line_snprintf format_line_fmt format_line_ostringstream
+target "the line into memory: freestd / the better of snprintf and fmt::format_to, instructions" \
+    "$(better_ratio "${count_of[format_line_freestd]}" "${count_of[format_line_snprintf]}" "${count_of[format_line_fmt]:-}")" 0.30
+workload "format eight doubles into memory, 1,000,000 times" "/line" 1000000 3 1000 3000 \
+    "" format_doubles_freestd format_doubles_snprintf format_doubles_fmt
+target "eight doubles (the text of \"%f\", checked): freestd / the better of snprintf and fmt::format_to, instructions" \
+    "$(better_ratio "${count_of[format_doubles_freestd]}" "${count_of[format_doubles_snprintf]}" "${count_of[format_doubles_fmt]:-}")" 0.50
 workload "format a 1,000-element int array, 1,000 times" "/array" 1000 3 2 6 \
-    "format_array_snprintf:2.0" format_array_freestd format_array_snprintf format_array_fmt
+    "" format_array_freestd format_array_snprintf format_array_fmt
+target "a 1,000-element int array: freestd / fmt::format_to, instructions" \
+    "$(exact_ratio "${count_of[format_array_freestd]}" "${count_of[format_array_fmt]:-}")" 0.50
 workload "10,000,000 int pushes, then sum" "/push" 10000000 5 1000000 3000000 \
     "push_ints_vector:1.0" push_ints_freestd push_ints_vector push_ints_realloc
 workload "1,000,000 char pushes, then as_cstr" "/push" 1000000 20 100000 300000 \
     "push_chars_string:1.0" push_chars_freestd push_chars_string
 workload "the whole demonstration program" "in all" "" 200 - - \
-    "demo_printf:1.05/1.10" demo demo_printf demo_iostream demo_fmt empty
+    "" demo demo_printf demo_iostream demo_fmt empty
+target "the whole demonstration program: freestd / C printf, instructions" \
+    "$(exact_ratio "${count_of[demo]}" "${count_of[demo_printf]}")" 1.01
+
+# heap_blocks PROGRAM N1 N2: memcheck's allocations per operation.
+heap_blocks() {
+    local a b
+    a=$(valgrind --tool=memcheck "$1" "$2" 2>&1 >/dev/null | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,)
+    b=$(valgrind --tool=memcheck "$1" "$3" 2>&1 >/dev/null | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,)
+    awk -v a="$a" -v b="$b" -v n1="$2" -v n2="$3" 'BEGIN { printf "%.2f\n", (b - a) / (n2 - n1) }'
+}
+echo "measuring: heap blocks" >&2
+target "heap blocks per format of the line" "$(heap_blocks "$bin/format_line_freestd" 100 300)" 1
+target "heap blocks per println of the line" "$(heap_blocks "$bin/print_line_freestd" 100 300)" 0
 
 # Peak memory of the whole programs, in rounds.
 echo "measuring: peak memory" >&2
@@ -154,41 +206,42 @@ for c in demo demo_printf demo_iostream demo_fmt empty; do
     echo "| $c | $med ($lo–$hi) KiB | $(ratio "$rss_own" "$med") |" >>"$memory"
 done
 
-# Compiling and linking one source that prints the line.
+# Compiling and linking one source that prints the line, at -O2 and -O0.
 echo "measuring: compile and link" >&2
 compile=$scratch/compile
 : >"$compile"
 cxx=${CXX:-g++}
 cc=${CC:-gcc}
 peers=$root/test/bench/demo_peers
-declare -A build_command=(
-    [freestd]="$cxx -O2 -std=c++17 -nostdinc++ -I$root/src/include -x c++ $root/test/test -x none $build/libfreestd.a -nodefaultlibs -lc -lgcc_s -lgcc -o $scratch/a.out"
-    [printf]="$cc -O2 $peers/demo_printf.c -o $scratch/a.out"
-    [iostream]="$cxx -O2 $peers/demo_iostream.cpp -o $scratch/a.out"
-    [fmt]="$cxx -O2 $peers/demo_fmt.cpp -lfmt -o $scratch/a.out"
-)
-compilers=(freestd printf iostream)
-[ -e /usr/include/fmt/format.h ] && compilers+=(fmt)
-declare -A compile_samples=()
-for ((r = 1; r <= rounds; r++)); do
-    for c in "${compilers[@]}"; do
-        compile_samples[$c]+="$(seconds 1 ${build_command[$c]}) "
+for level in -O2 -O0; do
+    declare -A build_command=(
+        [freestd]="$cxx $level -std=c++17 -nostdinc++ -I$root/src/include -x c++ $root/test/test -x none $build/libfreestd.a -nodefaultlibs -lc -lgcc_s -lgcc -o $scratch/a.out"
+        [printf]="$cc $level $peers/demo_printf.c -o $scratch/a.out"
+        [iostream]="$cxx $level $peers/demo_iostream.cpp -o $scratch/a.out"
+        [fmt]="$cxx $level $peers/demo_fmt.cpp -lfmt -o $scratch/a.out"
+    )
+    compilers=(freestd printf iostream)
+    [ -e /usr/include/fmt/format.h ] && compilers+=(fmt)
+    declare -A compile_samples=() compile_ir=()
+    for ((r = 1; r <= rounds; r++)); do
+        for c in "${compilers[@]}"; do
+            compile_samples[$c]+="$(seconds 1 ${build_command[$c]}) "
+        done
     done
-done
-compile_own=$(tr ' ' '\n' <<<"${compile_samples[freestd]}" | grep . | stats | cut -d' ' -f1)
-compile_own_ir=$(instructions ${build_command[freestd]})
-for c in freestd printf iostream fmt; do
-    if [ -z "${compile_samples[$c]:-}" ]; then
-        echo "| $c | absent (not installed) | | | | |" >>"$compile"
-        continue
-    fi
-    read -r med lo hi <<<"$(tr ' ' '\n' <<<"${compile_samples[$c]}" | grep . | stats)"
-    ir=$(instructions ${build_command[$c]})
-    goal=""
-    [ "$c" = printf ] && goal="≤ 2.0: $(verdict "$(ratio "$compile_own" "$med")" 2.0)"
-    [ "$c" = iostream ] && goal="≤ 0.1: $(verdict "$(ratio "$compile_own" "$med")" 0.1)"
-    printf '| %s | %s | %s | %s | %s | %s |\n' "$c" "$(milliseconds "$med" "$lo" "$hi")" "$(ratio "$compile_own" "$med")" \
-        "$ir" "$(ratio "$compile_own_ir" "$ir")" "$goal" >>"$compile"
+    compile_own=$(tr ' ' '\n' <<<"${compile_samples[freestd]}" | grep . | stats | cut -d' ' -f1)
+    for c in freestd printf iostream fmt; do
+        if [ -z "${compile_samples[$c]:-}" ]; then
+            echo "| $level | $c | absent (not installed) | | | |" >>"$compile"
+            continue
+        fi
+        read -r med lo hi <<<"$(tr ' ' '\n' <<<"${compile_samples[$c]}" | grep . | stats)"
+        compile_ir[$c]=$(instructions ${build_command[$c]})
+        printf '| %s | %s | %s | %s | %s | %s |\n' "$level" "$c" "$(milliseconds "$med" "$lo" "$hi")" \
+            "$(ratio "$compile_own" "$med")" "${compile_ir[$c]}" "$(ratio "${compile_ir[freestd]}" "${compile_ir[$c]}")" >>"$compile"
+    done
+    target "compiling and linking the demonstration program at $level: freestd / C printf, instructions" \
+        "$(exact_ratio "${compile_ir[freestd]}" "${compile_ir[printf]}")" 1.2
+    unset build_command compile_samples compile_ir
 done
 
 # Stripped sizes and shared libraries.
@@ -206,6 +259,8 @@ for c in demo demo_printf demo_iostream demo_fmt; do
     echo "| $c | $size bytes | $((size_own - size)) | $libs|" >>"$sizes"
 done
 printf_size=$(strip_size "$bin/demo_printf")
+target "stripped size of the demonstration program: freestd minus C printf, bytes" $((size_own - printf_size)) 4096
+echo "| flash of the demonstration program on Cortex-M3 with picolibc | not measured: the build has no Cortex-M3 target yet | ≤ C printf's | - |" >>"$targets"
 
 echo
 echo "Workloads ($rounds rounds; time: median (min–max) of the rounds; ratios are freestd / contender)"
@@ -220,18 +275,24 @@ echo "| program | peak | freestd / program |"
 echo "|---|---|---|"
 cat "$memory"
 echo
-echo "Target for the whole program: ≤ 1.05 × demo_printf in wall time and memory, ≤ 1.10 × in instructions."
-echo
 echo "Compile and link one source that prints the line"
 echo
-echo "| program | time | freestd / program | instructions | freestd / program | target |"
+echo "| level | program | time | freestd / program | instructions | freestd / program |"
 echo "|---|---|---|---|---|---|"
 cat "$compile"
 echo
-echo "Stripped size (target: demo ≤ demo_printf + 8 KiB; libraries: libc and libgcc_s only)"
+echo "Stripped size (libraries: libc and libgcc_s only)"
 echo
 echo "| program | stripped | demo minus program | shared libraries |"
 echo "|---|---|---|---|"
 cat "$sizes"
 echo
-echo "demo - demo_printf = $((size_own - printf_size)) bytes: $([ $((size_own - printf_size)) -le 8192 ] && echo met || echo missed)"
+echo "Targets"
+echo
+echo "| target | measured | limit | verdict |"
+echo "|---|---|---|---|"
+cat "$targets"
+
+bash "$root/test/bench/chart.sh" "$bars" >"$chart"
+echo
+echo "chart: $chart"

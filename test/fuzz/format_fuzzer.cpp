@@ -1,9 +1,10 @@
 // Fuzz target for the format engine and String. The input chooses either a
 // pattern with a list of arguments, whose format() result is compared with a
-// separate model of the placeholder rule written here, or a run of String
-// operations, compared with a plain character buffer, or a run of doubles,
-// whose "%f" text is compared with snprintf's. Any difference, crash or
-// sanitizer report (leaks included) is a finding.
+// separate model of the placeholder rule written here (and format_to's
+// results with format's), or a run of String operations, compared with a
+// plain character buffer, or a run of doubles, whose "%f" text is compared
+// with snprintf's. Any difference, crash or sanitizer report (leaks included)
+// is a finding.
 
 #include <format/fixed_point>
 #include <format/fmt>
@@ -161,28 +162,50 @@ Bytes model_text(const Argument& a)
     return b;
 }
 
-// Calls format with the arguments as their own types, peeling one per step.
+// format's text, after checking that format_to gives the same: into a
+// buffer of cut bytes (cut, with the whole length told) and appended to a
+// String.
+template <typename... Types>
+String format_every_way(size_t cut, const char* pattern, Types... args)
+{
+    String text = format(pattern, args...);
+    const char* t = text.as_cstr();
+    char* buf = static_cast<char*>(malloc(cut + 1));
+    size_t len = format_to(buf, cut, pattern, args...);
+    size_t kept = cut == 0 ? 0 : (cut - 1 < text.len() ? cut - 1 : text.len());
+    if (len != text.len() || memcmp(buf, t, kept) != 0 || (cut > 0 && buf[kept] != '\0'))
+        finding("format_to a buffer differs from format");
+    free(buf);
+    String appended("prefix");
+    format_to(appended, pattern, args...);
+    if (appended.len() != 6 + text.len() || memcmp(appended.as_cstr() + 6, t, text.len()) != 0)
+        finding("format_to a String differs from format");
+    appended.clear();
+    return text;
+}
+
+// Formats with the arguments as their own types, peeling one per step.
 template <typename... Done>
-String format_with(const char* pattern, const Argument* args, size_t n, Done... done)
+String format_with(size_t cut, const char* pattern, const Argument* args, size_t n, Done... done)
 {
     if constexpr (sizeof...(Done) == 4) {
         (void)args;
         (void)n;
-        return format(pattern, done...);
+        return format_every_way(cut, pattern, done...);
     } else {
         if (n == 0)
-            return format(pattern, done...);
+            return format_every_way(cut, pattern, done...);
         switch (args->kind) {
         case Kind::integer:
-            return format_with(pattern, args + 1, n - 1, done..., args->integer);
+            return format_with(cut, pattern, args + 1, n - 1, done..., args->integer);
         case Kind::real:
-            return format_with(pattern, args + 1, n - 1, done..., args->real);
+            return format_with(cut, pattern, args + 1, n - 1, done..., args->real);
         case Kind::text:
-            return format_with(pattern, args + 1, n - 1, done..., static_cast<const char*>(args->text));
+            return format_with(cut, pattern, args + 1, n - 1, done..., static_cast<const char*>(args->text));
         case Kind::array:
         default: {
             Vec<int> v = Vec<int>::from_ptr(args->array, args->array_len);
-            String s = format_with(pattern, args + 1, n - 1, done..., v);
+            String s = format_with(cut, pattern, args + 1, n - 1, done..., v);
             v.clear();
             return s;
         }
@@ -199,6 +222,7 @@ void fuzz_format(Input& in)
         args[i] = read_argument(in);
         texts[i] = model_text(args[i]);
     }
+    size_t cut = in.byte();
     Bytes pattern;
     pattern.add(reinterpret_cast<const char*>(in.data), in.size);
     pattern.add("", 1);
@@ -206,7 +230,7 @@ void fuzz_format(Input& in)
     Bytes expected;
     expected.add("", 0);
     if (model_format(pattern.data, texts, n, expected)) {
-        String actual = format_with(pattern.data, args, n);
+        String actual = format_with(cut, pattern.data, args, n);
         expect_same(actual, expected);
         actual.clear();
     }

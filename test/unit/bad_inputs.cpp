@@ -13,6 +13,9 @@
 
 namespace {
 
+// A pattern that is not a literal, checked only while it is formatted.
+const char* two_placeholders = "{} and {}";
+
 struct BadInput {
     const char* name;
     void (*run)();
@@ -22,7 +25,7 @@ struct BadInput {
 };
 
 const BadInput bad_inputs[] = {
-    {"more placeholders than arguments", [] { println("{} and {}", 1); }, SIGILL, "", ""},
+    {"more placeholders than arguments", [] { println(two_placeholders, 1); }, SIGILL, "", ""},
     {"huge reserve", [] { (void)Vec<int>().reserve(SIZE_MAX / 8); }, SIGABRT, "", "out of memory\n"},
     {"reserve whose byte count overflows", [] { (void)Vec<String>().reserve(SIZE_MAX / 2); }, SIGABRT, "",
      "out of memory\n"},

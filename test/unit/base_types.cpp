@@ -77,6 +77,27 @@ TEST_CASE(every_integer_type_is_decimal)
     check_text<unsigned long long>(ULLONG_MAX, "18446744073709551615");
 }
 
+// The numbers around every power of ten, where the count of digits changes.
+TEST_CASE(every_count_of_digits)
+{
+    unsigned long long power = 1;
+    for (int digits = 1; digits <= 20; ++digits) {
+        const unsigned long long values[] = {power - 1, power, power + 1, power * 2 - 1};
+        for (unsigned long long val : values) {
+            char expected[32];
+            snprintf(expected, sizeof expected, "%llu", val);
+            harness::Row label(expected);
+            check_text(val, expected);
+            if (val <= static_cast<unsigned long long>(LLONG_MAX)) {
+                snprintf(expected, sizeof expected, "%lld", -static_cast<long long>(val));
+                check_text(-static_cast<long long>(val), expected);
+            }
+        }
+        if (digits < 20)
+            power *= 10;
+    }
+}
+
 TEST_CASE(bool_char_and_float)
 {
     check_text(true, "true");

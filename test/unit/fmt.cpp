@@ -1,10 +1,14 @@
-// The format engine: the placeholder rule, the argument recursion, arrays,
-// a user's own Formatter case, and that format keeps no memory.
+// The format engine: the placeholder rule, the order of conversions, arrays,
+// a program's own Formatter cases, format_to, the blocks a call takes, and
+// that format keeps no memory.
 
 #include <format/fmt>
 
 #include <malloc.h>
+#include <stdio.h>
+#include <string.h>
 
+#include "alloc_log.h"
 #include "harness.h"
 
 // A user type with a case of its own, that records the order of conversions.
@@ -14,25 +18,73 @@ struct Probe {
 
 static char conversion_order[16];
 static size_t conversions = 0;
+// When set, each conversion records the length of this String, to show that
+// nothing has been written to it yet.
+static String* watched = nullptr;
+static size_t watched_len[16];
 
 template <>
 struct Formatter<Probe> {
     static String fmt_to_str(Probe p)
     {
+        if (watched != nullptr)
+            watched_len[conversions] = watched->len();
         conversion_order[conversions++] = char('0' + p.id);
         return String("probe");
     }
 };
 
+// A program's own case for a type that the library covers generically: it
+// is called, for the array itself and for arrays inside other values.
+struct Point {
+    int x, y;
+};
+
+template <>
+struct Formatter<Point> {
+    static String fmt_to_str(Point p) { return format("({}, {})", p.x, p.y); }
+};
+
+template <>
+struct Formatter<Vec<Point>> {
+    static String fmt_to_str(Vec<Point>& points) { return format("{} points", points.len()); }
+};
+
+// A namespace with a format and a print of its own, which argument-dependent
+// lookup would find for its types if the library called them unqualified.
+namespace mine {
+
+struct Thing {
+    int n;
+};
+
+template <typename... Types>
+String format(const char*, Types...)
+{
+    return String("mine::format");
+}
+
+template <typename... Types>
+void print(const char*, Types...)
+{
+}
+
+} // namespace mine
+
+template <>
+struct Formatter<mine::Thing> {
+    static String fmt_to_str(mine::Thing t) { return ::format("thing {}", t.n); }
+};
+
 namespace {
 
-struct Row {
+struct FormatCase {
     const char* name;
     String (*make)();
     const char* expected;
 };
 
-const Row placeholder_rows[] = {
+const FormatCase placeholder_rows[] = {
     {"empty pattern", [] { return format("", 1, "x"); }, ""},
     {"no braces", [] { return format("plain text"); }, "plain text"},
     {"one placeholder", [] { return format("{}", 7); }, "7"},
@@ -74,7 +126,7 @@ const int one_to_four[] = {1, 2, 3, 4};
 const int seven[] = {7};
 const int minus_three_zero[] = {-3, 0};
 
-const Row array_rows[] = {
+const FormatCase array_rows[] = {
     {"empty", [] { return format("{}", Vec<int>()); }, "[]"},
     {"one element", [] { return format("{}", ints(seven, 1)); }, "[7]"},
     {"four elements", [] { return format("{}", ints(one_to_four, 4)); }, "[1, 2, 3, 4]"},
@@ -112,7 +164,7 @@ const Row array_rows[] = {
     {"size of an array", [] { return format("{} items", ints(one_to_four, 4).len()); }, "4 items"},
 };
 
-void check_rows(const Row* rows, size_t n)
+void check_rows(const FormatCase* rows, size_t n)
 {
     for (size_t i = 0; i < n; ++i) {
         harness::Row label(rows[i].name);
@@ -153,7 +205,14 @@ TEST_CASE(every_argument_is_converted_left_to_right)
 
 TEST_CASE(placeholder_without_argument_stops_at_once)
 {
-    CHECK_STOPS_AT_ONCE(format("{} and {}", 1));
+    // A pattern that is not a literal, which is checked only while it is
+    // formatted.
+    const char* pattern = "{} and {}";
+    CHECK_STOPS_AT_ONCE(format(pattern, 1));
+    char buf[32];
+    CHECK_STOPS_AT_ONCE(format_to(buf, sizeof buf, pattern, 1));
+    String out("x");
+    CHECK_STOPS_AT_ONCE(format_to(out, pattern, Probe{1}));
 }
 
 TEST_CASE(format_keeps_no_memory)
@@ -171,6 +230,209 @@ TEST_CASE(format_keeps_no_memory)
     for (int i = 0; i < 10000; ++i)
         one_call(i);
     CHECK_EQ(mallinfo2().uordblks, before);
+}
+
+TEST_CASE(cases_are_called_before_the_pattern_is_scanned)
+{
+    String out("ab");
+    watched = &out;
+    conversions = 0;
+    format_to(out, "{}{}{}", Probe{1}, 7, Probe{2});
+    watched = nullptr;
+    CHECK_BYTES(conversion_order, 2, "12");
+    CHECK_EQ(watched_len[0], 2u);
+    CHECK_EQ(watched_len[1], 2u);
+    CHECK_STR(out.as_cstr(), "abprobe7probe");
+    out.clear();
+}
+
+TEST_CASE(own_cases_for_generic_types_are_honoured)
+{
+    Vec<Point> points;
+    points.push(Point{1, 2});
+    points.push(Point{3, -4});
+    Vec<Vec<Point>> nested;
+    nested.push(points);
+    Option<Point> one(Point{5, 6});
+    Vec<Option<Point>> options;
+    options.push(one);
+    options.push(Option<Point>());
+    String text = format("{} {} {} {} {}", points, nested, Option<Vec<Point>>(points), one, options);
+    CHECK_STR(text.as_cstr(), "2 points [2 points] Some(2 points) Some((5, 6)) [Some((5, 6)), None]");
+    text.clear();
+}
+
+TEST_CASE(own_format_of_an_argument_namespace_is_never_picked)
+{
+    mine::Thing t{5};
+    Vec<mine::Thing> things;
+    things.push(t);
+    // NOTE: Qualified here, as in the library: unqualified, this call would
+    // find mine::format through the arguments.
+    String text = ::format("{} {} {} {}", t, things, Option<mine::Thing>(t), Result<void, mine::Thing>::err(t));
+    CHECK_STR(text.as_cstr(), "thing 5 [thing 5] Some(thing 5) Err(thing 5)");
+    text.clear();
+    char buf[32];
+    CHECK_EQ(::format_to(buf, sizeof buf, "{}", things), 9u);
+    CHECK_STR(buf, "[thing 5]");
+    things.clear();
+}
+
+// The capacity that pushing n characters one by one onto a new String
+// leaves.
+size_t pushed_capacity(size_t n)
+{
+    size_t slots = 16;
+    while (slots < n)
+        slots *= 2;
+    return slots;
+}
+
+// A String of n letters, cycling through the alphabet.
+String letters(size_t n)
+{
+    String s;
+    for (size_t i = 0; i < n; ++i)
+        s.push(static_cast<char>('a' + i % 26));
+    return s;
+}
+
+// Runs check with each length of text, around the String's growth points
+// and the engine's first pass, and a word of that many letters.
+template <typename F>
+void for_each_text_length(F check)
+{
+    const size_t lengths[] = {0, 1, 15, 16, 17, 44, 255, 256, 257, 300, 1000, 5000};
+    for (size_t len : lengths) {
+        char label[32];
+        snprintf(label, sizeof label, "%zu characters", len);
+        harness::Row row(label);
+        String word = letters(len);
+        check(len, word);
+        word.clear();
+    }
+}
+
+TEST_CASE(format_takes_one_block_of_the_pushed_capacity)
+{
+    for_each_text_length([](size_t len, String& word) {
+        reset_alloc_log();
+        String text = format("{}", word);
+        CHECK_EQ(alloc_log.mallocs, 1u);
+        CHECK_EQ(alloc_log.frees, 0u);
+        CHECK_EQ(alloc_log.last_malloc_len, pushed_capacity(len));
+        CHECK_RANGE(text.as_cstr(), text.len(), word.as_cstr(), len);
+        text.clear();
+    });
+    Vec<int> v = ints(one_to_four, 4);
+    reset_alloc_log();
+    String line = format("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
+    CHECK_EQ(alloc_log.mallocs, 1u);
+    CHECK_EQ(alloc_log.last_malloc_len, 64u);
+    CHECK_STR(line.as_cstr(), "Hello!!!! meow, 420.000000, 49, [1, 2, 3, 4]");
+    line.clear();
+    v.clear();
+}
+
+TEST_CASE(format_to_a_buffer_cuts_and_counts)
+{
+    const char full[] = "Hello!!!! meow, 420.000000, 49, [1, 2, 3, 4]";
+    const size_t n = sizeof full - 1;
+    Vec<int> v = ints(one_to_four, 4);
+    for (size_t size = 0; size <= n + 2; ++size) {
+        char label[32];
+        snprintf(label, sizeof label, "size %zu", size);
+        harness::Row row(label);
+        char buf[64];
+        memset(buf, '#', sizeof buf);
+        reset_alloc_log();
+        size_t len = format_to(buf, size, "Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
+        CHECK_EQ(alloc_log.mallocs, 0u);
+        CHECK_EQ(len, n);
+        size_t kept = size == 0 ? 0 : (size - 1 < n ? size - 1 : n);
+        CHECK_RANGE(buf, kept, full, kept);
+        size_t untouched = size == 0 ? 0 : kept + 1;
+        if (size > 0)
+            CHECK_EQ(buf[kept], '\0');
+        for (size_t i = untouched; i < sizeof buf; ++i)
+            CHECK_EQ(buf[i], '#');
+    }
+    CHECK_EQ(format_to(nullptr, 0, "{}{}", "abc", 12), 5u);
+    v.clear();
+
+    // A text longer than the engine's own first pass.
+    String word = letters(1000);
+    char big[1001];
+    CHECK_EQ(format_to(big, sizeof big, "{}", word), 1000u);
+    CHECK_RANGE(big, strlen(big), word.as_cstr(), 1000);
+    char small[100];
+    CHECK_EQ(format_to(small, sizeof small, "<{}>", word), 1002u);
+    CHECK_EQ(strlen(small), 99u);
+    CHECK_EQ(small[0], '<');
+    CHECK_RANGE(small + 1, 98, word.as_cstr(), 98);
+    word.clear();
+}
+
+TEST_CASE(format_to_a_string_appends_and_grows_once)
+{
+    for_each_text_length([](size_t len, String& word) {
+        String out("abc");
+        reset_alloc_log();
+        format_to(out, "{}", word);
+        bool grows = 3 + len > 16;
+        // A text beyond the first pass is made apart first: one more block.
+        CHECK_EQ(alloc_log.mallocs, grows ? (len > 256 ? 2u : 1u) : 0u);
+        if (grows)
+            CHECK_EQ(alloc_log.last_malloc_len, pushed_capacity(3 + len));
+        CHECK_EQ(out.len(), 3 + len);
+        const char* text = out.as_cstr();
+        CHECK_RANGE(text, 3, "abc", 3);
+        CHECK_RANGE(text + 3, len, word.as_cstr(), len);
+        out.clear();
+    });
+}
+
+TEST_CASE(format_to_a_string_may_read_that_string)
+{
+    struct {
+        size_t len;
+        const char* name;
+    } const rows[] = {{16, "short"}, {200, "longer than the first pass"}};
+    for (const auto& row : rows) {
+        harness::Row label(row.name);
+        String s = letters(row.len);
+        String original = letters(row.len);
+        format_to(s, "{}+{}", s, s);
+        CHECK_EQ(s.len(), 3 * row.len + 1);
+        const char* text = s.as_cstr();
+        CHECK_RANGE(text, row.len, original.as_cstr(), row.len);
+        CHECK_RANGE(text + row.len, row.len, original.as_cstr(), row.len);
+        CHECK_EQ(text[2 * row.len], '+');
+        CHECK_RANGE(text + 2 * row.len + 1, row.len, original.as_cstr(), row.len);
+        s.clear();
+        original.clear();
+    }
+    String p("{}!");
+    format_to(p, p.as_cstr(), 1);
+    CHECK_STR(p.as_cstr(), "{}!1!");
+    p.clear();
+}
+
+#define TEN(x) x, x, x, x, x, x, x, x, x, x
+
+TEST_CASE(three_hundred_arguments)
+{
+    char pattern[601];
+    for (size_t i = 0; i < 300; ++i)
+        memcpy(pattern + 2 * i, "{}", 2);
+    pattern[600] = '\0';
+    String text = format(pattern, TEN(TEN(1)), TEN(TEN('b')), TEN(TEN(3u)));
+    CHECK_EQ(text.len(), 300u);
+    const char* t = text.as_cstr();
+    CHECK_EQ(strspn(t, "1"), 100u);
+    CHECK_EQ(strspn(t + 100, "b"), 100u);
+    CHECK_EQ(strspn(t + 200, "3"), 100u);
+    text.clear();
 }
 
 } // namespace

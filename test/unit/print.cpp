@@ -1,17 +1,21 @@
-// print and println: exact bytes, order, and memory held flat.
+// print and println: exact bytes, order, long texts, and no heap memory.
 
 #include <io/print>
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
+#include "alloc_log.h"
 #include "harness.h"
 
 namespace {
 
-struct Row {
+struct PrintCase {
     const char* name;
     void (*write)();
     const char* expected;
@@ -20,7 +24,7 @@ struct Row {
 
 #define ROW(name, body, expected) {name, [] { body; }, expected, sizeof(expected) - 1}
 
-const Row rows[] = {
+const PrintCase rows[] = {
     ROW("print adds nothing", print("a{}", 1); print("b"), "a1b"),
     ROW("println of an empty pattern", println(""), "\n"),
     ROW("println with arguments", println("{} {}", 1, 2), "1 2\n"),
@@ -36,7 +40,7 @@ const Row rows[] = {
 
 TEST_CASE(writes_exactly_the_text)
 {
-    for (const Row& row : rows) {
+    for (const PrintCase& row : rows) {
         harness::Row label(row.name);
         harness::Outcome o = harness::in_child(row.write);
         CHECK_EXIT(o, 0);
@@ -59,7 +63,74 @@ TEST_CASE(eprint_writes_to_standard_error_only)
 
 TEST_CASE(nothing_is_written_when_formatting_stops)
 {
-    CHECK_STOPS_AT_ONCE(print("a"); println("{} {}", 1));
+    // Patterns that are not literals, which are checked only while they are
+    // formatted; the second is longer than print's buffer on the stack.
+    const char* pattern = "{} {}";
+    CHECK_STOPS_AT_ONCE(print("a"); println(pattern, 1));
+    char long_pattern[1003];
+    memset(long_pattern, 'x', 1000);
+    memcpy(long_pattern + 1000, "{}", 3);
+    harness::Outcome o = harness::in_child([&] {
+        setvbuf(stdout, nullptr, _IONBF, 0);
+        print(static_cast<const char*>(long_pattern));
+    });
+    CHECK_SIGNAL(o, SIGILL);
+    CHECK_OUTPUT(o.out, "");
+}
+
+// A String of n letters, cycling through the alphabet.
+String letters(size_t n)
+{
+    String s;
+    for (size_t i = 0; i < n; ++i)
+        s.push(static_cast<char>('a' + i % 26));
+    return s;
+}
+
+TEST_CASE(long_texts_are_written_whole)
+{
+    // Pieces below, at and beyond the size of print's buffer, in one line.
+    const size_t lengths[] = {100, 255, 256, 257, 1000, 5000};
+    for (size_t len : lengths) {
+        char label[32];
+        snprintf(label, sizeof label, "%zu letters", len);
+        harness::Row row(label);
+        String word = letters(len);
+        harness::Outcome o = harness::in_child([&] { println("<{}|{}>", word, word); });
+        CHECK_EXIT(o, 0);
+        CHECK_EQ(o.out.len, 2 * len + 4);
+        CHECK_EQ(o.out.data[0], '<');
+        CHECK_RANGE(o.out.data + 1, len, word.as_cstr(), len);
+        CHECK_EQ(o.out.data[len + 1], '|');
+        CHECK_RANGE(o.out.data + len + 2, len, word.as_cstr(), len);
+        CHECK_RANGE(o.out.data + 2 * len + 2, 2, ">\n", 2);
+        word.clear();
+    }
+}
+
+TEST_CASE(print_takes_no_heap_memory)
+{
+    // The child reports its figures on the standard error it had at first.
+    harness::Outcome o = harness::in_child([] {
+        int report = dup(2);
+        dup2(open("/dev/null", O_WRONLY), 1);
+        dup2(1, 2);
+        Vec<int> v;
+        v.push(1);
+        String word = letters(1000);
+        // NOTE: The first calls let stdio take its buffers.
+        println("{}", 1);
+        eprintln("{}", 1);
+        reset_alloc_log();
+        println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
+        print("{} {} {}", word, Option<int>(3), 'c');
+        eprint("{}", word);
+        eprintln("{}", Result<void, const char*>::err("bad"));
+        AllocLog seen = alloc_log;
+        dprintf(report, "%zu %zu", seen.mallocs, seen.frees);
+    });
+    CHECK_EXIT(o, 0);
+    CHECK_OUTPUT(o.err, "0 0");
 }
 
 TEST_CASE(heap_stays_flat_across_100000_lines)

@@ -1,4 +1,4 @@
-/* Formats the demonstration line into a buffer, N times. */
+/* Formats the demonstration line into a buffer with one call, N times. */
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -9,11 +9,8 @@ int main(int argc, char** argv)
     size_t total = 0;
     for (long i = 0; i < n; ++i) {
         char buf[128];
-        int len = snprintf(buf, sizeof buf, "Hello!!!! %s, %f, %d, [", "meow", 420.0, 49);
-        for (int k = 0; k < 4; ++k)
-            len += snprintf(buf + len, sizeof buf - len, k == 0 ? "%d" : ", %d", v[k]);
-        len += snprintf(buf + len, sizeof buf - len, "]");
-        total += (size_t)len;
+        total += (size_t)snprintf(buf, sizeof buf, "Hello!!!! %s, %f, %d, [%d, %d, %d, %d]", "meow", 420.0, 49,
+                                  v[0], v[1], v[2], v[3]);
     }
     printf("%zu\n", total);
     return 0;
