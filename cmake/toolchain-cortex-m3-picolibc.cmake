@@ -1,0 +1,28 @@
+# Bare-metal Cortex-M3 with picolibc: Debian's gcc-arm-none-eabi and
+# picolibc-arm-none-eabi. Laid out for the MPS2 AN385 board (code in the 4 MiB
+# at 0, data in the 16 MiB at 0x21000000), whose model in qemu-system-arm runs
+# the tests; output and the exit status go to the host through semihosting.
+#
+#   cmake -S . -B build/cortex-m3 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-cortex-m3-picolibc.cmake
+#
+# picolibcpp.specs is picolibc's specs file for C++ (its linker script keeps
+# the unwind tables); it adds no C++ library.
+#
+# For another board, set __flash, __flash_size, __ram and __ram_size to its
+# memory and replace -lsemihost with the board's own output routines.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
+# CMake hands the compile flags to the link as well.
+set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb --specs=picolibcpp.specs")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost \
+-Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000 \
+-Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000")
+
+# Bare metal has no libgcc_s: libgcc holds ARM's unwinder. libsemihost is
+# picolibc's output to the host.
+set(FREESTD_LINK_LIBRARIES -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M mps2-an385 -nographic -monitor none
+    -semihosting-config enable=on,target=native -kernel)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
