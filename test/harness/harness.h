@@ -3,12 +3,24 @@
 // A small test harness built, like the library, without the C++ standard
 // library. A test program lists its cases in a table and hands it to run();
 // checks report file, line, expected and actual, and run() ends with the line
-// "N passed, N failed". Death tests run code in a forked child and report how
-// it ended and every byte it wrote to standard output and standard error.
+// "N passed, N failed" (", N skipped" follows when a case was skipped). Death
+// tests run code in a forked child and report how it ended and every byte it
+// wrote to standard output and standard error; on a target without processes
+// (bare metal) each case that asks for a child is skipped, by name.
 
+#include <signal.h>
 #include <stddef.h>
 
 namespace harness {
+
+// The signal that ends a process at a trap instruction (__builtin_trap).
+#if defined(__aarch64__)
+constexpr int trap_signal = SIGTRAP;
+#elif defined(__x86_64__) || defined(__i386__) || defined(__arm__)
+constexpr int trap_signal = SIGILL;
+#else
+#error "name the signal of this architecture's trap instruction"
+#endif
 
 struct Case {
     const char* name;
@@ -42,6 +54,11 @@ Text describe(const void* v);
 
 // Records a failed check of the running case.
 void fail(const char* file, int line, const char* check, const Text& expected, const Text& actual);
+
+// Marks the running case as skipped for reason, a fixed text: it is reported
+// by name, counted apart from passed and failed, and its checks from here on
+// record nothing.
+void skip_case(const char* reason);
 
 // A label shown with every failure while it is alive: the row of a table.
 class Row {
@@ -91,7 +108,9 @@ struct Outcome {
 };
 
 // Runs body in a forked child whose standard output and standard error are
-// pipes; a child whose body returns ends with exit(0), flushing stdio.
+// pipes; a child whose body returns ends with exit(0), flushing stdio. On a
+// target without processes body does not run: the case is skipped and the
+// outcome is empty.
 Outcome in_child(void (*body)(void*), void* context);
 
 template <typename F>
@@ -108,7 +127,7 @@ void hold_output();
 void report_going_on();
 
 // Whether the child stopped as unwrap of an empty Option stops a process: at
-// once, by SIGILL, writing nothing, not even the output that stdio held.
+// once, by trap_signal, writing nothing, not even the output that stdio held.
 bool check_stops_at_once(const char* file, int line, const char* check, const Outcome& o);
 bool check_signal(const char* file, int line, const char* check, const Outcome& o, int signal);
 

@@ -35,8 +35,12 @@ void failures_are_reported_and_counted()
                              "  expected: 3\n  actual:   2\n"));
     CHECK(strstr(o.out.data, "  expected: \"abd\"\n  actual:   \"abc\"\n"));
     CHECK(strstr(o.out.data, "  expected: 3 bytes \"a\\x00c\"\n  actual:   3 bytes \"a\\x00b\"\n"));
-    CHECK(strstr(o.out.data, "CHECK_STOPS_AT_ONCE((void)0) failed in case 'failing', row row one\n"
-                             "  expected: signal 4 (Illegal instruction)\n  actual:   exit status 0\n"));
+    char stop_report[200];
+    snprintf(stop_report, sizeof stop_report,
+             "CHECK_STOPS_AT_ONCE((void)0) failed in case 'failing', row row one\n"
+             "  expected: signal %d (%s)\n  actual:   exit status 0\n",
+             harness::trap_signal, strsignal(harness::trap_signal));
+    CHECK(strstr(o.out.data, stop_report));
     CHECK(strstr(o.out.data, "  expected: 0 bytes \"\"\n  actual:   4 bytes \"held\"\n"));
     CHECK(strstr(o.out.data, "  expected: 0 bytes \"\"\n  actual:   7 bytes \"went on\"\n"));
     CHECK(strstr(o.out.data, "\n1 passed, 1 failed\n"));

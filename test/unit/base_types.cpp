@@ -96,8 +96,10 @@ void addresses_are_hex()
 {
     check_text<const void*>(nullptr, "0x0");
     check_text<void*>(nullptr, "0x0");
-    check_text<const void*>(reinterpret_cast<const void*>(0xdeadbeefUL), "0xdeadbeef");
-    check_text<void*>(reinterpret_cast<void*>(0x7fffffffffffUL), "0x7fffffffffff");
+    check_text<const void*>(reinterpret_cast<const void*>(uintptr_t(0xdeadbeef)), "0xdeadbeef");
+    // The highest address of this target's pointers, every digit kept.
+    check_text<void*>(reinterpret_cast<void*>(UINTPTR_MAX),
+                      sizeof(void*) == 8 ? "0xffffffffffffffff" : "0xffffffff");
     int x = 0;
     char expected[32];
     snprintf(expected, sizeof expected, "%p", static_cast<void*>(&x));

@@ -3,8 +3,7 @@
 
 #include <format/fmt>
 
-#include <malloc.h>
-
+#include "alloc_log.h"
 #include "harness.h"
 
 // A user type with a case of its own, that records the order of conversions.
@@ -164,13 +163,10 @@ void format_keeps_no_memory()
         String text = format("Hello!!!! {}, {}, {}, {} {} {{}}", "meow", 420.0, i, v, word);
         text.clear();
     };
-    // NOTE: The first call warms libc up: blocks that glibc keeps in its
-    // per-thread cache after free still count as in use.
-    one_call(0);
-    size_t before = mallinfo2().uordblks;
+    long before = alloc_log.blocks_held;
     for (int i = 0; i < 10000; ++i)
         one_call(i);
-    CHECK_EQ(mallinfo2().uordblks, before);
+    CHECK_EQ(alloc_log.blocks_held, before);
 }
 
 const harness::Case cases[] = {

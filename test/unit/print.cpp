@@ -3,10 +3,11 @@
 #include <io/print>
 
 #include <fcntl.h>
-#include <malloc.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "alloc_log.h"
 #include "harness.h"
 
 namespace {
@@ -64,17 +65,16 @@ void nothing_is_written_when_formatting_stops()
 
 void heap_stays_flat_across_100000_lines()
 {
-    // The child reports the bytes in use before and after on standard error.
+    // The child reports the blocks it gained on standard error.
     harness::Outcome o = harness::in_child([] {
         dup2(open("/dev/null", O_WRONLY), 1);
         Vec<int> v;
         v.push(1);
         println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
-        size_t before = mallinfo2().uordblks;
+        long before = alloc_log.blocks_held;
         for (int i = 0; i < 100000; ++i)
             println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, i, v);
-        size_t after = mallinfo2().uordblks;
-        dprintf(2, "%zu", after - before);
+        dprintf(2, "%ld", alloc_log.blocks_held - before);
     });
     CHECK_EXIT(o, 0);
     CHECK_OUTPUT(o.err, "0");
