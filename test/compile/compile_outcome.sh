@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# compile_outcome.sh compiles|refused COMPILER STANDARD INCLUDE_DIR FILE [-DNAME ...] [-- PATTERN ...]
+# compile_outcome.sh compiles|refused COMPILER STANDARD INCLUDE_DIR FILE [FLAG ...] [-- PATTERN ...]
+#
+# FLAGs are -DNAME definitions and a cross build's target flags.
 #
 # compiles: FILE must compile with warnings as errors.
 # refused:  FILE must fail to compile with exactly one error, and the

@@ -8,8 +8,18 @@
 // wrote to standard output and standard error; on a target without processes
 // (bare metal) each case that asks for a child is skipped, by name.
 
+#include <limits.h>
 #include <signal.h>
 #include <stddef.h>
+
+// NOTE: picolibc 1.8's <limits.h> leaves out the long long limits in C++
+// (its include_next of GCC's own file does not bring them); they are the
+// compiler's.
+#ifndef LLONG_MAX
+#define LLONG_MAX __LONG_LONG_MAX__
+#define LLONG_MIN (-LLONG_MAX - 1)
+#define ULLONG_MAX (LLONG_MAX * 2ULL + 1)
+#endif
 
 namespace harness {
 

@@ -25,6 +25,25 @@ Text describe_status(int status)
     return format_text("wait status 0x%x", status);
 }
 
+// NOTE: qemu-user reports a program that a signal ended with a line of its
+// own on standard error ("qemu: uncaught target signal 5 ..."), which is not
+// the program's output. A test run under an emulator names how that line
+// begins in FREESTD_EMULATOR_DEATH_NOTE, and the line is dropped when it ends
+// the child's standard error.
+void drop_emulator_note(Bytes& err)
+{
+    const char* note = getenv("FREESTD_EMULATOR_DEATH_NOTE");
+    if (note == nullptr || *note == '\0' || err.len == 0 || err.data[err.len - 1] != '\n')
+        return;
+    size_t start = err.len - 1;
+    while (start > 0 && err.data[start - 1] != '\n')
+        --start;
+    if (strncmp(err.data + start, note, strlen(note)) == 0) {
+        err.len = start;
+        err.data[start] = '\0';
+    }
+}
+
 } // namespace
 
 void say(const char* pattern, ...)
@@ -83,6 +102,8 @@ Outcome in_child(void (*body)(void*), void* context)
         }
     }
     waitpid(pid, &o.status, 0);
+    if (WIFSIGNALED(o.status))
+        drop_emulator_note(o.err);
     return o;
 }
 

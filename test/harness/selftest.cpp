@@ -49,8 +49,9 @@ void failures_are_reported_and_counted()
 void child_outcome_is_captured()
 {
     harness::Outcome o = harness::in_child([] {
-        dprintf(1, "to out");
-        dprintf(2, "to err");
+        fputs("to out", stdout);
+        fflush(stdout);
+        fputs("to err", stderr);
         raise(SIGTERM);
     });
     CHECK_SIGNAL(o, SIGTERM);

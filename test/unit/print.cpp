@@ -74,7 +74,7 @@ void heap_stays_flat_across_100000_lines()
         long before = alloc_log.blocks_held;
         for (int i = 0; i < 100000; ++i)
             println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, i, v);
-        dprintf(2, "%ld", alloc_log.blocks_held - before);
+        fprintf(stderr, "%ld", alloc_log.blocks_held - before);
     });
     CHECK_EXIT(o, 0);
     CHECK_OUTPUT(o.err, "0");
