@@ -23,6 +23,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost \
 # picolibc's output to the host.
 set(FREESTD_LINK_LIBRARIES -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M mps2-an385 -nographic -monitor none
-    -semihosting-config enable=on,target=native -kernel)
+# The semihosting console (the program's standard output and standard error
+# alike) goes to qemu's standard output.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M mps2-an385 -display none -monitor none -serial none
+    -chardev stdio,id=console -semihosting-config enable=on,target=native,chardev=console -kernel)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)

@@ -2,10 +2,8 @@
 
 #include <io/print>
 
-#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include "alloc_log.h"
 #include "harness.h"
@@ -67,7 +65,8 @@ void heap_stays_flat_across_100000_lines()
 {
     // The child reports the blocks it gained on standard error.
     harness::Outcome o = harness::in_child([] {
-        dup2(open("/dev/null", O_WRONLY), 1);
+        if (freopen("/dev/null", "w", stdout) == nullptr)
+            abort();
         Vec<int> v;
         v.push(1);
         println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
