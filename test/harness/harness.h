@@ -8,9 +8,17 @@
 // wrote to standard output and standard error; on a target without processes
 // (bare metal) each case that asks for a child is skipped, by name.
 
+#include <inttypes.h>
 #include <limits.h>
 #include <signal.h>
 #include <stddef.h>
+
+// NOTE: arm-none-eabi GCC brings its own <stdint.h>, so newlib's <inttypes.h>
+// never learns that int64_t exists and leaves out PRId64; newlib's int64_t is
+// long long.
+#if defined(_NEWLIB_VERSION) && !defined(PRId64)
+#define PRId64 "lld"
+#endif
 
 // NOTE: picolibc 1.8's <limits.h> leaves out the long long limits in C++
 // (its include_next of GCC's own file does not bring them); they are the

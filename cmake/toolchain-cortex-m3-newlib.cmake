@@ -1,0 +1,37 @@
+# Bare-metal Cortex-M3 with newlib (Debian's gcc-arm-none-eabi and
+# libnewlib-arm-none-eabi), its full libc; toolchain-cortex-m3-newlib-nano.cmake
+# is the same with newlib-nano. Output and the exit status go to the host
+# through newlib's semihosting library (rdimon), and the programs are laid out
+# for the MPS2 AN385 board as qemu-system-arm models it
+# (mps2-an385-newlib.ld beside this file).
+#
+#   cmake -S . -B build/newlib -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-cortex-m3-newlib.cmake
+#
+# For a real board, use its own linker script and start-up code, and replace
+# rdimon with the board's output routines.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
+
+set(FREESTD_NEWLIB_SPECS --specs=rdimon.specs)
+if(FREESTD_NEWLIB_NANO)
+    set(FREESTD_NEWLIB_SPECS "--specs=nano.specs ${FREESTD_NEWLIB_SPECS}")
+endif()
+# CMake hands the compile flags to the link as well.
+set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb ${FREESTD_NEWLIB_SPECS}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-T ${CMAKE_CURRENT_LIST_DIR}/mps2-an385-newlib.ld")
+
+# Bare metal has no libgcc_s: libgcc holds ARM's unwinder. With nano.specs,
+# -lc and -lrdimon become their nano forms.
+set(FREESTD_LINK_LIBRARIES -Wl,--start-group -lc -lrdimon -lgcc -Wl,--end-group)
+if(FREESTD_NEWLIB_NANO)
+    # newlib-nano's printf leaves out floating point unless asked for it: the
+    # text of a double comes from snprintf's "%f".
+    set(FREESTD_LINK_OPTIONS -u _printf_float)
+endif()
+
+# The semihosting console (the program's standard output and standard error
+# alike) goes to qemu's standard output.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M mps2-an385 -display none -monitor none -serial none
+    -chardev stdio,id=console -semihosting-config enable=on,target=native,chardev=console -kernel)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
