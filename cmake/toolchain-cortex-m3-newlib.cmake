@@ -11,6 +11,7 @@
 # rdimon with the board's output routines.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 
 set(FREESTD_NEWLIB_SPECS --specs=rdimon.specs)
@@ -18,16 +19,18 @@ if(FREESTD_NEWLIB_NANO)
     set(FREESTD_NEWLIB_SPECS "--specs=nano.specs ${FREESTD_NEWLIB_SPECS}")
 endif()
 # CMake hands the compile flags to the link as well.
+set(CMAKE_C_FLAGS_INIT "-mcpu=cortex-m3 -mthumb ${FREESTD_NEWLIB_SPECS}")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb ${FREESTD_NEWLIB_SPECS}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-T ${CMAKE_CURRENT_LIST_DIR}/mps2-an385-newlib.ld")
 
 # Bare metal has no libgcc_s: libgcc holds ARM's unwinder. With nano.specs,
 # -lc and -lrdimon become their nano forms.
-set(FREESTD_LINK_LIBRARIES -Wl,--start-group -lc -lrdimon -lgcc -Wl,--end-group)
+set(FREESTD_LINK_LIBRARIES "-lc;-lrdimon;-lgcc" CACHE STRING "Libraries that programs built on freestd link, in one group")
 if(FREESTD_NEWLIB_NANO)
     # newlib-nano's printf leaves out floating point unless asked for it: the
     # text of a double comes from snprintf's "%f".
-    set(FREESTD_LINK_OPTIONS -u _printf_float)
+    set(FREESTD_LINK_OPTIONS -Wl,--undefined=_printf_float CACHE STRING
+        "Link options that programs built on freestd take before their objects")
 endif()
 
 # The semihosting console (the program's standard output and standard error

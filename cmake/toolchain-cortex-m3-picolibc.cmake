@@ -12,8 +12,10 @@
 # memory and replace -lsemihost with the board's own output routines.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 # CMake hands the compile flags to the link as well.
+set(CMAKE_C_FLAGS_INIT "-mcpu=cortex-m3 -mthumb --specs=picolibc.specs")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb --specs=picolibcpp.specs")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost \
 -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000 \
@@ -21,7 +23,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost \
 
 # Bare metal has no libgcc_s: libgcc holds ARM's unwinder. libsemihost is
 # picolibc's output to the host.
-set(FREESTD_LINK_LIBRARIES -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group)
+set(FREESTD_LINK_LIBRARIES "-lc;-lsemihost;-lgcc" CACHE STRING "Libraries that programs built on freestd link, in one group")
 
 # The semihosting console (the program's standard output and standard error
 # alike) goes to qemu's standard output.

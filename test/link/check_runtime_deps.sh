@@ -20,7 +20,9 @@ for exe in "$@"; do
     done
     # Imports versioned by the C++ libraries, or C++ run-time entry points
     # that libc does not provide (libc's own __cxa_finalize and the like are fine).
-    cxx_imports=$(nm -D --undefined-only "$exe" | grep -v '@GLIBC_' |
+    # A sanitizer's run time intercepts libc's __cxa_atexit, which then comes
+    # without libc's version.
+    cxx_imports=$(nm -D --undefined-only "$exe" | grep -v '@GLIBC_' | grep -Ev ' __cxa_(atexit|finalize)$' |
         grep -E '@(GLIBCXX|CXXABI|LIBCXX)|__cxa_|__gxx_|_Z' || true)
     if [ -n "$cxx_imports" ]; then
         echo "$exe: imports from the C++ libraries:"

@@ -34,7 +34,7 @@ for block in "$scratch"/block.*; do
         cp "$block" "$scratch/$name"
         # shellcheck disable=SC2086
         "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic -Werror -nostdinc++ -I"$source/src/include" \
-            "$scratch/$name" "$build/libfreestd.a" -nodefaultlibs -lc -lgcc_s -lgcc $link_flags -o "$scratch/${name%.cpp}"
+            "$scratch/$name" "$build/libfreestd.a" -nodefaultlibs -Wl,--start-group -lc -lgcc -lgcc_eh -Wl,--end-group $link_flags -o "$scratch/${name%.cpp}"
         examples=$((examples + 1))
         ;;
     *.text)

@@ -100,6 +100,87 @@ void null_from_malloc_for_zero_bytes_is_out_of_memory()
     CHECK_OUTPUT(o.err, "out of memory\n");
 }
 
+struct AlignedForm {
+    const char* name;
+    void* (*allocate)(size_t, std::align_val_t);
+    void (*release)(void*, std::align_val_t);
+};
+
+const AlignedForm aligned_forms[] = {
+    {"aligned new, aligned delete", [](size_t n, std::align_val_t al) { return operator new(n, al); },
+     [](void* p, std::align_val_t al) { operator delete(p, al); }},
+    {"aligned new[], sized aligned delete[]", [](size_t n, std::align_val_t al) { return operator new[](n, al); },
+     [](void* p, std::align_val_t al) { operator delete[](p, 1, al); }},
+    {"aligned nothrow new, nothrow delete",
+     [](size_t n, std::align_val_t al) { return operator new(n, al, std::nothrow); },
+     [](void* p, std::align_val_t al) { operator delete(p, al, std::nothrow); }},
+};
+
+void aligned_forms_give_aligned_blocks()
+{
+    for (const AlignedForm& form : aligned_forms) {
+        const size_t alignments[] = {32, 64, 4096};
+        const size_t lens[] = {0, 1, 100, 5000};
+        for (size_t alignment : alignments) {
+            for (size_t len : lens) {
+                harness::Row row(form.name);
+                unsigned char* p = static_cast<unsigned char*>(form.allocate(len, std::align_val_t(alignment)));
+                CHECK(p != nullptr);
+                CHECK_EQ(reinterpret_cast<uintptr_t>(p) % alignment, 0u);
+                // The whole block is there to write.
+                for (size_t i = 0; i < len; ++i)
+                    p[i] = static_cast<unsigned char>(i);
+                form.release(p, std::align_val_t(alignment));
+            }
+        }
+    }
+}
+
+void* volatile aligned_sink;
+
+void aligned_out_of_memory_writes_message_and_aborts()
+{
+    const size_t lens[] = {SIZE_MAX, SIZE_MAX - 10};
+    for (size_t len : lens) {
+        // NOTE: Kept in a volatile, since GCC at -O2 leaves out a new whose
+        // block is never used.
+        harness::Outcome o = harness::in_child([&] { aligned_sink = operator new(len, std::align_val_t(64)); });
+        CHECK_SIGNAL(o, SIGABRT);
+        CHECK_OUTPUT(o.err, "out of memory\n");
+        CHECK_OUTPUT(o.out, "");
+    }
+}
+
+void nothrow_forms_hand_over_the_malloc_block_or_null()
+{
+    using Nothrow = void* (*)(size_t);
+    const Nothrow forms[] = {
+        [](size_t n) { return operator new(n, std::nothrow); },
+        [](size_t n) { return operator new[](n, std::nothrow); },
+    };
+    for (Nothrow form : forms) {
+        reset_alloc_log();
+        void* p = form(24);
+        CHECK_EQ(alloc_log.mallocs, 1u);
+        CHECK_EQ(p, alloc_log.last_malloc_result);
+        // NOTE: Compared as an integer: GCC 12 warns (-Wuse-after-free) of
+        // any use of a pointer after its delete, a comparison included.
+        uintptr_t address = reinterpret_cast<uintptr_t>(p);
+        operator delete(p, std::nothrow);
+        CHECK_EQ(reinterpret_cast<uintptr_t>(alloc_log.last_freed), address);
+
+        harness::Outcome o = harness::in_child([&] {
+            alloc_log.fail_next_malloc = true;
+            if (form(24) == nullptr)
+                harness::report_going_on();
+        });
+        CHECK_EXIT(o, 0);
+        CHECK_OUTPUT(o.err, "went on");
+    }
+    CHECK_EQ(operator new(SIZE_MAX, std::align_val_t(64), std::nothrow), nullptr);
+    CHECK_EQ(operator new[](SIZE_MAX - 10, std::align_val_t(64), std::nothrow), nullptr);
+}
+
 void runtime_support_objects_are_null()
 {
     CHECK_EQ(__cxa_pure_virtual, nullptr);
@@ -112,6 +193,9 @@ const harness::Case cases[] = {
     {"release of null calls no free", release_of_null_calls_no_free},
     {"out of memory writes message and aborts", out_of_memory_writes_message_and_aborts},
     {"null from malloc for zero bytes is out of memory", null_from_malloc_for_zero_bytes_is_out_of_memory},
+    {"aligned forms give aligned blocks", aligned_forms_give_aligned_blocks},
+    {"aligned out of memory writes message and aborts", aligned_out_of_memory_writes_message_and_aborts},
+    {"nothrow forms hand over the malloc block or null", nothrow_forms_hand_over_the_malloc_block_or_null},
     {"run-time support objects are null", runtime_support_objects_are_null},
 };
 

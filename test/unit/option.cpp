@@ -1,7 +1,7 @@
-// Option: the empty and holding states, unwrap, and what stops the process.
+// Option: the empty and holding states, unwrap, unwrap_or, and what stops
+// the process.
 
 #include <option>
-
 
 #include "harness.h"
 #include "tracked.h"
@@ -37,6 +37,39 @@ void unwrap_gives_the_held_value_itself()
     const Option<int*>& read_only = o;
     CHECK_EQ(&read_only.unwrap(), &o.unwrap());
     CHECK_EQ(o.operator->(), &o.unwrap());
+}
+
+void const_access_gives_the_held_value_itself()
+{
+    const Option<Tracked> o(Tracked(5));
+    CHECK_EQ((*o).value, 5);
+    CHECK_EQ(o->value, 5);
+    CHECK_EQ(&*o, &o.unwrap());
+    CHECK_EQ(o.operator->(), &o.unwrap());
+}
+
+void unwrap_or_gives_the_value_or_the_fallback()
+{
+    int a = 1, b = 2;
+    CHECK_EQ(Option<int*>(&a).unwrap_or(&b), &a);
+    CHECK_EQ(Option<int*>().unwrap_or(&b), &b);
+    CHECK_EQ(Option<int*>(nullptr).unwrap_or(&b), nullptr);
+    CHECK_EQ(Option<int*>().unwrap_or(nullptr), nullptr);
+
+    const Option<Tracked> holding(Tracked(3));
+    const Option<Tracked> empty;
+    Tracked::reset();
+    {
+        Tracked kept = holding.unwrap_or(Tracked(4));
+        Tracked fallback = empty.unwrap_or(Tracked(4));
+        CHECK_EQ(kept.value, 3);
+        CHECK_EQ(fallback.value, 4);
+        // The held value is copied and stays; the fallback is moved out.
+        CHECK_EQ(Tracked::counts.copies, 1);
+        CHECK_EQ(holding.unwrap().value, 3);
+        CHECK_EQ(Tracked::counts.live, 2);
+    }
+    CHECK_EQ(Tracked::counts.live, 0);
 }
 
 void value_constructors_copy_or_move_once()
@@ -81,6 +114,14 @@ const EmptyAccess empty_accesses[] = {
      }},
     {"operator*", [] { *Option<int*>(); }},
     {"operator->", [] { Option<Tracked>()->value = 1; }},
+    {"operator* const", [] {
+         const Option<int> o;
+         (void)*o;
+     }},
+    {"operator-> const", [] {
+         const Option<Tracked> o;
+         (void)o->value;
+     }},
 };
 
 void access_to_empty_option_stops_at_once()
@@ -95,6 +136,8 @@ const harness::Case cases[] = {
     {"empty option holds nothing", empty_option_holds_nothing},
     {"null pointer is a held value", null_pointer_is_a_held_value},
     {"unwrap gives the held value itself", unwrap_gives_the_held_value_itself},
+    {"const access gives the held value itself", const_access_gives_the_held_value_itself},
+    {"unwrap_or gives the value or the fallback", unwrap_or_gives_the_value_or_the_fallback},
     {"value constructors copy or move once", value_constructors_copy_or_move_once},
     {"destroying option of pointer leaves pointee", destroying_option_of_pointer_leaves_pointee},
     {"access to empty option stops at once", access_to_empty_option_stops_at_once},

@@ -1,9 +1,11 @@
-// Result<void, E>: success, failure, and unwrap.
+// Result<void, E> and Result<T, E>: success, failure, unwrap, the value's
+// lifetime, and the texts of the Formatter cases.
 
+#include <format/fmt>
 #include <result>
 
-
 #include "harness.h"
+#include "tracked.h"
 
 namespace {
 
@@ -53,9 +55,104 @@ void copy_is_field_by_field()
     CHECK_STR(message, "the message");
 }
 
+using Parsed = Result<int, const char*>;
+
+// A parser of the kind Result with a value is for: a digit, or an error.
+Parsed parse_digit(char c)
+{
+    if (c < '0' || c > '9')
+        return Parsed::err(message);
+    return Parsed::ok(c - '0');
+}
+
+void ok_holds_the_value_itself()
+{
+    Parsed r = parse_digit('7');
+    CHECK(r.is_ok());
+    CHECK(!r.is_err());
+    CHECK_EQ(r.unwrap(), 7);
+    CHECK_EQ(r.unwrap_err(), nullptr);
+    r.unwrap() = 8;
+    const Parsed& read_only = r;
+    CHECK_EQ(read_only.unwrap(), 8);
+    CHECK_EQ(&read_only.unwrap(), &r.unwrap());
+    const int nine = 9;
+    CHECK_EQ(Parsed::ok(nine).unwrap(), 9);
+}
+
+void err_with_a_value_type_keeps_the_very_pointer()
+{
+    const char* m = message;
+    Parsed from_parser = parse_digit('x');
+    Parsed from_lvalue = Parsed::err(m);
+    Parsed* both[] = {&from_parser, &from_lvalue};
+    for (Parsed* r : both) {
+        CHECK(r->is_err());
+        CHECK(!r->is_ok());
+        CHECK_EQ(r->unwrap_err(), message);
+    }
+}
+
+void the_value_is_made_once_and_destroyed_once()
+{
+    Tracked source(5);
+    Tracked::reset();
+    {
+        Result<Tracked, const char*> copied = Result<Tracked, const char*>::ok(source);
+        Result<Tracked, const char*> moved = Result<Tracked, const char*>::ok(stl::move(source));
+        Result<Tracked, const char*> failed = Result<Tracked, const char*>::err(message);
+        CHECK_EQ(Tracked::counts.copies, 1);
+        CHECK_EQ(Tracked::counts.moves, 1);
+        CHECK_EQ(Tracked::counts.live, 2);
+        CHECK_EQ(copied.unwrap().value, 5);
+        CHECK_EQ(moved.unwrap().value, 5);
+        CHECK(failed.is_err());
+    }
+    CHECK_EQ(Tracked::counts.destroyed, 2);
+    CHECK_EQ(Tracked::counts.live, 0);
+}
+
+struct FailedUnwrap {
+    const char* name;
+    void (*unwrap)();
+};
+
+const FailedUnwrap failed_unwraps[] = {
+    {"without a value", [] { Result<void, const char*>::err(message).unwrap(); }},
+    {"with a value", [] { (void)Parsed::err(message).unwrap(); }},
+    {"with a value, read-only", [] {
+         const Parsed r = Parsed::err(message);
+         (void)r.unwrap();
+     }},
+};
+
 void unwrap_of_failure_stops_at_once()
 {
-    CHECK_STOPS_AT_ONCE(Result<void, const char*>::err(message).unwrap());
+    for (const FailedUnwrap& row : failed_unwraps) {
+        harness::Row label(row.name);
+        CHECK_STOPS_AT_ONCE(row.unwrap());
+    }
+}
+
+void formatter_texts()
+{
+    struct {
+        const char* name;
+        String text;
+        const char* expected;
+    } rows[] = {
+        {"success with a value", format("{}", Parsed::ok(42)), "Ok(42)"},
+        {"failure with a value type", format("{}", Parsed::err(message)), "Err(the message)"},
+        {"a text value", format("{}", Result<const char*, int>::ok("yes")), "Ok(yes)"},
+        {"an error code", format("{}", Result<const char*, int>::err(-2)), "Err(-2)"},
+        {"success without a value", format("{}", Result<void, const char*>::ok()), "Ok"},
+        {"failure without a value", format("{}", Result<void, const char*>::err(message)), "Err(the message)"},
+    };
+    for (auto& row : rows) {
+        harness::Row label(row.name);
+        CHECK_STR(row.text.as_cstr(), row.expected);
+        row.text.clear();
+    }
 }
 
 const harness::Case cases[] = {
@@ -63,7 +160,11 @@ const harness::Case cases[] = {
     {"err keeps the very pointer", err_keeps_the_very_pointer},
     {"set_err fails and replaces", set_err_fails_and_replaces},
     {"copy is field by field", copy_is_field_by_field},
+    {"ok holds the value itself", ok_holds_the_value_itself},
+    {"err with a value type keeps the very pointer", err_with_a_value_type_keeps_the_very_pointer},
+    {"the value is made once and destroyed once", the_value_is_made_once_and_destroyed_once},
     {"unwrap of failure stops at once", unwrap_of_failure_stops_at_once},
+    {"formatter texts", formatter_texts},
 };
 
 } // namespace

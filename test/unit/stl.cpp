@@ -1,4 +1,4 @@
-// The move utilities.
+// The move and forwarding utilities.
 
 #include <stl/stl>
 
@@ -30,6 +30,20 @@ static_assert(same<decltype(stl::move(an_lvalue<const char>())), const char&&>);
 static_assert(same<decltype(stl::move(1)), int&&>);
 static_assert(noexcept(stl::move(an_lvalue<int>())));
 
+static_assert(same<decltype(stl::forward<int&>(an_lvalue<int>())), int&>);
+static_assert(same<decltype(stl::forward<const int&>(an_lvalue<int>())), const int&>);
+static_assert(same<decltype(stl::forward<int>(an_lvalue<int>())), int&&>);
+static_assert(same<decltype(stl::forward<int>(1)), int&&>);
+static_assert(noexcept(stl::forward<int&>(an_lvalue<int>())));
+static_assert(stl::forward<int>(3) == 3);
+
+// Hands its argument on as it came: copied when an lvalue, moved when not.
+template <typename U>
+Tracked pass_on(U&& val)
+{
+    return Tracked(stl::forward<U>(val));
+}
+
 void move_yields_the_object_itself()
 {
     Tracked x(7);
@@ -54,9 +68,28 @@ void receiving_side_moves_or_copies()
     CHECK_EQ(c.value, 8);
 }
 
+void forward_keeps_lvalues_and_rvalues_apart()
+{
+    Tracked x(7);
+    const Tracked c(8);
+    Tracked::reset();
+    Tracked from_lvalue = pass_on(x);
+    Tracked from_const = pass_on(c);
+    CHECK_EQ(Tracked::counts.copies, 2);
+    CHECK_EQ(Tracked::counts.moves, 0);
+    CHECK_EQ(x.value, 7);
+    Tracked from_rvalue = pass_on(stl::move(x));
+    CHECK_EQ(Tracked::counts.moves, 1);
+    CHECK_EQ(x.value, -1);
+    CHECK_EQ(from_lvalue.value + from_const.value + from_rvalue.value, 22);
+    Tracked& same_object = stl::forward<Tracked&>(x);
+    CHECK_EQ(&same_object, &x);
+}
+
 const harness::Case cases[] = {
     {"move yields the object itself", move_yields_the_object_itself},
     {"receiving side moves or copies", receiving_side_moves_or_copies},
+    {"forward keeps lvalues and rvalues apart", forward_keeps_lvalues_and_rvalues_apart},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Vec: growth points, reserve, nth bounds, to_ptr, from_ptr, clone and copy
-// sharing, clear and reuse, and the element lifetimes across all of them.
+// sharing, clear and reuse, indexing and iteration, insert and remove,
+// deep_copy, braced lists, and the element lifetimes across all of them.
 
 #include <collections/vec>
 
@@ -304,6 +305,322 @@ void push_of_own_element_survives_growth()
     CHECK_EQ(v.nth(32).unwrap()->value, 1005);
 }
 
+// The elements of v, in order, against expected.
+void check_elements(const Vec<int>& v, const int* expected, size_t n)
+{
+    CHECK_EQ(v.len(), n);
+    for (size_t i = 0; i < n && i < v.len(); ++i)
+        CHECK_EQ(v[i], expected[i]);
+}
+
+void indexing_reaches_each_element_itself()
+{
+    Vec<int> v = {10, 20, 30};
+    for (size_t i = 0; i < v.len(); ++i)
+        CHECK_EQ(&v[i], v.nth(i).unwrap());
+    v[2] = 33;
+    const Vec<int>& read_only = v;
+    CHECK_EQ(read_only[2], 33);
+    CHECK_EQ(&read_only[0], &v[0]);
+}
+
+struct BadIndex {
+    const char* name;
+    void (*access)();
+};
+
+const BadIndex bad_indices[] = {
+    {"a new vec at 0", [] { (void)Vec<int>()[0]; }},
+    {"one past the last", [] { Vec<int>{1, 2, 3}[3] = 0; }},
+    {"the largest index", [] { (void)Vec<int>{1}[SIZE_MAX]; }},
+    {"read-only, one past the last", [] {
+         const Vec<int> v = {1, 2};
+         (void)v[2];
+     }},
+    {"a cleared vec at 0", [] {
+         Vec<int> v = {1};
+         v.clear();
+         (void)v[0];
+     }},
+};
+
+void index_not_below_len_stops_at_once()
+{
+    for (const BadIndex& row : bad_indices) {
+        harness::Row label(row.name);
+        CHECK_STOPS_AT_ONCE(row.access());
+    }
+}
+
+void range_for_visits_every_element_in_order()
+{
+    Vec<int> v;
+    for (int i = 0; i < 20; ++i)
+        v.push(i * 3);
+    int next = 0;
+    for (int& x : v) {
+        CHECK_EQ(x, next * 3);
+        x = -x;
+        ++next;
+    }
+    CHECK_EQ(next, 20);
+    const Vec<int>& read_only = v;
+    int sum = 0;
+    for (const int& x : read_only)
+        sum += x;
+    CHECK_EQ(sum, -3 * (19 * 20 / 2));
+
+    Vec<int> empty;
+    CHECK(empty.begin() == empty.end());
+    empty.clear();
+    CHECK(empty.begin() == empty.end());
+    int visits = 0;
+    for (int x : empty)
+        visits += x | 1;
+    CHECK_EQ(visits, 0);
+}
+
+void capacity_and_is_empty_follow_the_storage()
+{
+    Vec<int> v;
+    CHECK_EQ(v.capacity(), 16u);
+    CHECK(v.is_empty());
+    v.push(1);
+    CHECK(!v.is_empty());
+    for (int i = 0; i < 16; ++i)
+        v.push(i);
+    CHECK_EQ(v.capacity(), 32u);
+    // A reservation that cannot be refused, asked only when it is larger.
+    size_t wanted = 40;
+    if (v.capacity() < wanted)
+        CHECK(v.reserve(wanted).is_ok());
+    CHECK_EQ(v.capacity(), 40u);
+    v.clear();
+    CHECK_EQ(v.capacity(), 0u);
+    CHECK(v.is_empty());
+}
+
+void last_is_the_last_element_or_none()
+{
+    Vec<int> v;
+    CHECK(v.last().is_none());
+    CHECK(static_cast<const Vec<int>&>(v).last().is_none());
+    v.push(1);
+    v.push(2);
+    CHECK_EQ(v.last().unwrap(), v.nth(1).unwrap());
+    *v.last().unwrap() = 5;
+    CHECK_EQ(v[1], 5);
+    const Vec<int>& read_only = v;
+    CHECK_EQ(read_only.last().unwrap(), v.nth(1).unwrap());
+    CHECK_EQ(v.len(), 2u);
+    v.clear();
+    CHECK(v.last().is_none());
+}
+
+void insert_moves_the_later_elements_up()
+{
+    struct {
+        const char* name;
+        size_t at;
+        int expected[4];
+    } const rows[] = {
+        {"at the front", 0, {9, 1, 2, 3}},
+        {"in the middle", 1, {1, 9, 2, 3}},
+        {"before the last", 2, {1, 2, 9, 3}},
+        {"at len, appending", 3, {1, 2, 3, 9}},
+    };
+    for (const auto& row : rows) {
+        harness::Row label(row.name);
+        Vec<int> v = {1, 2, 3};
+        CHECK(v.insert(row.at, 9).is_ok());
+        check_elements(v, row.expected, 4);
+    }
+
+    Vec<int> empty;
+    CHECK(empty.insert(0, 4).is_ok());
+    CHECK_EQ(empty[0], 4);
+}
+
+void insert_past_len_is_refused()
+{
+    const size_t refused[] = {4, 16, SIZE_MAX};
+    for (size_t at : refused) {
+        Vec<int> v = {1, 2, 3};
+        reset_alloc_log();
+        Result<void, const char*> r = v.insert(at, 9);
+        CHECK(r.is_err());
+        CHECK_STR(r.unwrap_err(), "Index is greater than length");
+        CHECK_EQ(alloc_log.mallocs, 0u);
+        const int unchanged[] = {1, 2, 3};
+        check_elements(v, unchanged, 3);
+    }
+    Tracked::reset();
+    Vec<Tracked> v;
+    Tracked kept(7);
+    CHECK(v.insert(1, stl::move(kept)).is_err());
+    CHECK_EQ(kept.value, 7);
+    CHECK_EQ(Tracked::counts.live, 1);
+}
+
+void insert_grows_as_push_grows()
+{
+    Vec<int> v;
+    for (int i = 1; i <= 33; ++i) {
+        reset_alloc_log();
+        CHECK(v.insert(0, i).is_ok());
+        bool grows = i == 17 || i == 33;
+        harness::Row row(grows ? "an insert that grows" : "an insert into a free slot");
+        CHECK_EQ(alloc_log.mallocs, grows ? 1u : 0u);
+        if (grows)
+            CHECK_EQ(alloc_log.last_malloc_len, 2 * (i - 1) * sizeof(int));
+    }
+    for (size_t k = 0; k < v.len(); ++k)
+        CHECK_EQ(v[k], 33 - int(k));
+}
+
+void insert_of_own_element_survives_shift_and_growth()
+{
+    Vec<Tracked> v;
+    for (int i = 0; i < 16; ++i)
+        v.push(Tracked(i));
+    // The last element moves up and the storage grows under it.
+    CHECK(v.insert(0, v[15]).is_ok());
+    CHECK_EQ(v[0].value, 15);
+    CHECK_EQ(v[16].value, 15);
+    CHECK(v.insert(3, stl::move(v[1])).is_ok());
+    CHECK_EQ(v[3].value, 0);
+    CHECK_EQ(v.len(), 18u);
+}
+
+void remove_takes_the_element_out()
+{
+    struct {
+        const char* name;
+        size_t at;
+        int removed;
+        int rest[3];
+    } const rows[] = {
+        {"the first", 0, 1, {2, 3, 4}},
+        {"in the middle", 2, 3, {1, 2, 4}},
+        {"the last", 3, 4, {1, 2, 3}},
+    };
+    for (const auto& row : rows) {
+        harness::Row label(row.name);
+        Vec<int> v = {1, 2, 3, 4};
+        CHECK_EQ(v.remove(row.at).unwrap(), row.removed);
+        check_elements(v, row.rest, 3);
+    }
+
+    const size_t outside[] = {4, 5, SIZE_MAX};
+    for (size_t at : outside) {
+        Vec<int> v = {1, 2, 3, 4};
+        CHECK(v.remove(at).is_none());
+        const int unchanged[] = {1, 2, 3, 4};
+        check_elements(v, unchanged, 4);
+    }
+    Vec<int> empty;
+    CHECK(empty.remove(0).is_none());
+}
+
+void insert_and_remove_neither_lose_nor_double_elements()
+{
+    Vec<Tracked> v;
+    for (int i = 0; i < 4; ++i)
+        v.push(Tracked(i));
+    Tracked::reset();
+    Tracked outside(9);
+    CHECK(v.insert(1, outside).is_ok());
+    CHECK_EQ(Tracked::counts.copies, 1);
+    CHECK_EQ(Tracked::counts.live, 2);
+    CHECK_EQ(v.len(), 5u);
+
+    Tracked::reset();
+    {
+        Option<Tracked> taken = v.remove(0);
+        CHECK_EQ(taken.unwrap().value, 0);
+        CHECK_EQ(Tracked::counts.copies, 0);
+        CHECK_EQ(Tracked::counts.live, 0);
+    }
+    CHECK_EQ(Tracked::counts.live, -1);
+    const int rest[] = {9, 1, 2, 3};
+    for (size_t i = 0; i < 4; ++i)
+        CHECK_EQ(v[i].value, rest[i]);
+
+    Tracked::reset();
+    v.clear();
+    CHECK_EQ(Tracked::counts.destroyed, 4);
+}
+
+void deep_copy_owns_its_storage()
+{
+    Vec<int> source;
+    for (int i = 0; i < 20; ++i)
+        source.push(i);
+    reset_alloc_log();
+    Vec<int> copy = source.deep_copy();
+    CHECK_EQ(alloc_log.last_malloc_len, 32 * sizeof(int));
+    CHECK_EQ(copy.len(), 20u);
+    CHECK(!source.in_storage(&copy[0]));
+    uintptr_t source_storage = reinterpret_cast<uintptr_t>(&source[0]);
+    reset_alloc_log();
+    source.clear();
+    CHECK_EQ(reinterpret_cast<uintptr_t>(alloc_log.last_freed), source_storage);
+    for (int i = 0; i < 20; ++i)
+        CHECK_EQ(copy[size_t(i)], i);
+
+    reset_alloc_log();
+    Vec<int> of_cleared = source.deep_copy();
+    CHECK_EQ(of_cleared.len(), 0u);
+    CHECK_EQ(alloc_log.last_malloc_len, 16 * sizeof(int));
+    copy.clear();
+    of_cleared.clear();
+}
+
+void braced_list_grows_as_pushes_would()
+{
+    reset_alloc_log();
+    Vec<int> three = {1, 2, 3};
+    CHECK_EQ(alloc_log.mallocs, 1u);
+    CHECK_EQ(three.capacity(), 16u);
+    const int expected[] = {1, 2, 3};
+    check_elements(three, expected, 3);
+
+    reset_alloc_log();
+    Vec<int> seventeen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    CHECK_EQ(alloc_log.mallocs, 2u);
+    CHECK_EQ(alloc_log.last_malloc_len, 32 * sizeof(int));
+    CHECK_EQ(seventeen.len(), 17u);
+    CHECK_EQ(seventeen[16], 17);
+
+    Vec<int> none = {};
+    CHECK_EQ(none.len(), 0u);
+    CHECK_EQ(none.capacity(), 16u);
+
+    Tracked::reset();
+    {
+        Vec<Tracked> v = {Tracked(1), Tracked(2)};
+        CHECK_EQ(v[1].value, 2);
+        CHECK_EQ(Tracked::counts.live, 2);
+        v.clear();
+    }
+    CHECK_EQ(Tracked::counts.live, 0);
+}
+
+void braced_lists_work_without_the_cxx_library()
+{
+    int sum = 0;
+    for (int x : {1, 2, 3})
+        sum += x;
+    CHECK_EQ(sum, 6);
+    std::initializer_list<int> list = {4, 5};
+    CHECK_EQ(list.size(), 2u);
+    CHECK_EQ(list.end() - list.begin(), 2);
+    CHECK_EQ(*list.begin(), 4);
+    std::initializer_list<int> empty;
+    CHECK_EQ(empty.size(), 0u);
+    CHECK(empty.begin() == empty.end());
+}
+
 const harness::Case cases[] = {
     {"new vec is empty with 16 slots", new_vec_is_empty_with_16_slots},
     {"capacity doubles at the 17th, 33rd and 65th push", capacity_doubles_at_the_17th_33rd_and_65th_push},
@@ -321,6 +638,20 @@ const harness::Case cases[] = {
     {"pop takes the last element", pop_takes_the_last_element},
     {"elements are never lost or doubled", elements_are_never_lost_or_doubled},
     {"push of own element survives growth", push_of_own_element_survives_growth},
+    {"indexing reaches each element itself", indexing_reaches_each_element_itself},
+    {"index not below len stops at once", index_not_below_len_stops_at_once},
+    {"range-for visits every element in order", range_for_visits_every_element_in_order},
+    {"capacity and is_empty follow the storage", capacity_and_is_empty_follow_the_storage},
+    {"last is the last element or none", last_is_the_last_element_or_none},
+    {"insert moves the later elements up", insert_moves_the_later_elements_up},
+    {"insert past len is refused", insert_past_len_is_refused},
+    {"insert grows as push grows", insert_grows_as_push_grows},
+    {"insert of own element survives shift and growth", insert_of_own_element_survives_shift_and_growth},
+    {"remove takes the element out", remove_takes_the_element_out},
+    {"insert and remove neither lose nor double elements", insert_and_remove_neither_lose_nor_double_elements},
+    {"deep_copy owns its storage", deep_copy_owns_its_storage},
+    {"braced list grows as pushes would", braced_list_grows_as_pushes_would},
+    {"braced lists work without the C++ library", braced_lists_work_without_the_cxx_library},
 };
 
 } // namespace

@@ -1,0 +1,19 @@
+// typeid is refused when the program is built: there is no <typeinfo>. The
+// twin names the type statically and compiles.
+
+#include <io/print>
+
+struct Base {
+    virtual ~Base() = default;
+};
+
+int main()
+{
+    Base b;
+#ifdef REFUSED
+    (void)typeid(b);
+#else
+    (void)sizeof(b);
+#endif
+    return 0;
+}
