@@ -1,11 +1,7 @@
-# Checking builds. FREESTD_SANITIZE builds everything under AddressSanitizer
+# What the checking options do (they are declared in the top-level
+# CMakeLists.txt). FREESTD_SANITIZE builds everything under AddressSanitizer
 # and UndefinedBehaviorSanitizer (Clang); FREESTD_VALGRIND runs the test
-# programs under valgrind memcheck.
-
-option(FREESTD_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (Clang)" OFF)
-option(FREESTD_VALGRIND "Run the test programs under valgrind memcheck" OFF)
-option(FREESTD_FUZZ "Build only the fuzz target and its test (Clang)" OFF)
-option(FREESTD_BENCH "Build the benchmarks as well" OFF)
+# programs under valgrind memcheck; FREESTD_FUZZ builds the fuzz target.
 
 if(FREESTD_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -42,13 +38,3 @@ if(FREESTD_SANITIZE)
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=${FREESTD_SANITIZER_LOGS}/report"
         "FREESTD_EXTRA_RUNTIME_LIBS=libclang_rt.asan-x86_64.so")
 endif()
-
-# freestd_apply_test_environment(): gives every test of the current directory
-# the environment that the checking build needs. Each directory with tests
-# calls it last.
-function(freestd_apply_test_environment)
-    get_property(tests DIRECTORY PROPERTY TESTS)
-    if(FREESTD_TEST_ENVIRONMENT AND tests)
-        set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT ${FREESTD_TEST_ENVIRONMENT})
-    endif()
-endfunction()
