@@ -26,12 +26,18 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-T ${CMAKE_CURRENT_LIST_DIR}/mps2-an385-newlib.
 # Bare metal has no libgcc_s: libgcc holds ARM's unwinder. With nano.specs,
 # -lc and -lrdimon become their nano forms.
 set(FREESTD_LINK_LIBRARIES "-lc;-lrdimon;-lgcc" CACHE STRING "Libraries that programs built on freestd link, in one group")
+
+# newlib's aligned_alloc calls posix_memalign, which Debian's newlib leaves
+# out: the library carries it (src/newlib_posix_memalign), pulled in before
+# the libraries are searched. newlib-nano's printf leaves out floating point
+# unless asked for it, and the text of a double comes from snprintf's "%f".
+set(FREESTD_LIBC newlib)
+set(freestd_link_options -Wl,--undefined=posix_memalign)
 if(FREESTD_NEWLIB_NANO)
-    # newlib-nano's printf leaves out floating point unless asked for it: the
-    # text of a double comes from snprintf's "%f".
-    set(FREESTD_LINK_OPTIONS -Wl,--undefined=_printf_float CACHE STRING
-        "Link options that programs built on freestd take before their objects")
+    list(APPEND freestd_link_options -Wl,--undefined=_printf_float)
 endif()
+set(FREESTD_LINK_OPTIONS "${freestd_link_options}" CACHE STRING
+    "Link options that programs built on freestd take before their objects")
 
 # The semihosting console (the program's standard output and standard error
 # alike) goes to qemu's standard output.
