@@ -39,8 +39,8 @@ endif()
 set(FREESTD_LINK_OPTIONS "${freestd_link_options}" CACHE STRING
     "Link options that programs built on freestd take before their objects")
 
-# The semihosting console (the program's standard output and standard error
-# alike) goes to qemu's standard output.
+# The semihosting console (the program's standard output) goes to qemu's
+# standard output, and its standard error to qemu's.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M mps2-an385 -display none -monitor none -serial none
     -chardev stdio,id=console -semihosting-config enable=on,target=native,chardev=console -kernel)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)

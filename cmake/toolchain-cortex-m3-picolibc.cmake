@@ -25,8 +25,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost \
 # picolibc's output to the host.
 set(FREESTD_LINK_LIBRARIES "-lc;-lsemihost;-lgcc" CACHE STRING "Libraries that programs built on freestd link, in one group")
 
-# The semihosting console (the program's standard output and standard error
-# alike) goes to qemu's standard output.
+# The semihosting console goes to qemu's standard output; picolibc writes the
+# program's standard output and standard error alike to it.
+set(FREESTD_ONE_CONSOLE ON)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M mps2-an385 -display none -monitor none -serial none
     -chardev stdio,id=console -semihosting-config enable=on,target=native,chardev=console -kernel)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)

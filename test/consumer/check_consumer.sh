@@ -9,7 +9,9 @@
 # pkg-config's flags, and a dynamic_cast, which must be refused when built,
 # with a message that names the cause. A cross build names its toolchain
 # file, which gives the consumer its compilers and flags as it gives them to
-# a user, and the emulator that runs its programs.
+# a user, and the emulator that runs its programs. Where the emulator shows
+# both streams on one console (picolibc's semihosting; FREESTD_ONE_CONSOLE
+# set), a program's .console file, if it has one, holds what that shows.
 set -euo pipefail
 build=$1 source=$2 compiler=$3 build_type=$4 static=$5 flags=${6:-} link_flags=${7:-} toolchain=${8:-}
 shift $(($# < 8 ? $# : 8))
@@ -52,6 +54,9 @@ for via in package subdirectory; do
     check_output "$via" "$scratch/$via/consumer" "$scratch/consumer.expected"
     for expected in "$here"/programs/*.expected; do
         name=$(basename "$expected" .expected)
+        if [ -n "${FREESTD_ONE_CONSOLE:-}" ] && [ -e "$here/programs/$name.console" ]; then
+            expected=$here/programs/$name.console
+        fi
         check_output "$via" "$scratch/$via/$name" "$expected"
         if [ "$static" = ON ] && [ -e "$here/programs/$name.cpp" ] && [ "$name" != mixed_cxx ]; then
             check_output "$via, static" "$scratch/$via/${name}_static" "$expected"

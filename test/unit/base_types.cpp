@@ -51,6 +51,10 @@ void check_integer_type(const char* conversion, I smallest, I largest)
 
 void every_integer_type_is_decimal()
 {
+#if defined(_NEWLIB_VERSION) && !defined(__PICOLIBC__)
+    // The expected texts come from libc's printf.
+    harness::skip_case("newlib's printf lacks the z length modifier, and newlib-nano's hh and ll as well");
+#endif
     struct {
         const char* type;
         void (*check)();
