@@ -1,6 +1,9 @@
 // The harness itself: a failing check must be reported with its place,
 // expected and actual values, and must fail the program.
 
+// strsignal is POSIX; picolibc declares it only when asked.
+#define _POSIX_C_SOURCE 200809L
+
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -31,7 +34,7 @@ void failures_are_reported_and_counted()
         exit(harness::run(inner));
     });
     CHECK_EXIT(o, 1);
-    CHECK(strstr(o.out.data, "selftest.cpp:16: CHECK_EQ(1 + 1, 3) failed in case 'failing', row row one\n"
+    CHECK(strstr(o.out.data, "selftest.cpp:19: CHECK_EQ(1 + 1, 3) failed in case 'failing', row row one\n"
                              "  expected: 3\n  actual:   2\n"));
     CHECK(strstr(o.out.data, "  expected: \"abd\"\n  actual:   \"abc\"\n"));
     CHECK(strstr(o.out.data, "  expected: 3 bytes \"a\\x00c\"\n  actual:   3 bytes \"a\\x00b\"\n"));
