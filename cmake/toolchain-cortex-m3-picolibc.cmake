@@ -5,8 +5,9 @@
 #
 #   cmake -S . -B build/cortex-m3 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-cortex-m3-picolibc.cmake
 #
-# picolibcpp.specs is picolibc's specs file for C++ (its linker script keeps
-# the unwind tables); it adds no C++ library.
+# picolibcpp.specs is picolibc's specs file for C++ (its linker script,
+# picolibcpp.ld, keeps the unwind tables); it adds no C++ library. The script
+# is named after the --defsym options so that it sees them.
 #
 # For another board, set __flash, __flash_size, __ram and __ram_size to its
 # memory and replace -lsemihost with the board's own output routines.
@@ -19,7 +20,7 @@ set(CMAKE_C_FLAGS_INIT "-mcpu=cortex-m3 -mthumb --specs=picolibc.specs")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=cortex-m3 -mthumb --specs=picolibcpp.specs")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost \
 -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000 \
--Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000")
+-Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000 -Tpicolibcpp.ld")
 
 # Bare metal has no libgcc_s: libgcc holds ARM's unwinder. libsemihost is
 # picolibc's output to the host.
