@@ -37,13 +37,19 @@ configurations=(
 
 # Each with exceptions on, in a debug build: the case whose links need most
 # (the unwinder, ARM's clean-up routine).
-all_targets="x86_64-linux-musl i686-linux-gnu aarch64-linux-gnu cortex-m3-picolibc cortex-m3-newlib cortex-m3-newlib-nano"
+all_targets="x86_64-linux-musl x86_64-linux-musl-clang i686-linux-gnu aarch64-linux-gnu cortex-m3-picolibc
+    cortex-m3-newlib cortex-m3-newlib-nano"
 targets=${FREESTD_TARGETS:-$all_targets}
 [ "$targets" = none ] && targets=""
 
 passed=0
 failed=0
 skipped=0
+
+# Joins the lines of standard input with ", ".
+join_lines() {
+    awk 'NR > 1 { printf ", " } { printf "%s", $0 }'
+}
 broken=()
 target_results=()
 
@@ -77,13 +83,12 @@ build_and_test() {
         result="no test ran"
         return
     fi
-    local total bad skips cases
+    local total bad skips n_skips cases
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
     bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
     # ctest counts a skipped test among the passed ones; here it counts apart.
-    skips=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log" | paste -sd, - | sed 's/,/, /g')
-    local n_skips=0
-    [ -n "$skips" ] && n_skips=$(($(tr -cd , <<<"$skips" | wc -c) + 1))
+    n_skips=$(grep -c '^[[:space:]]*[0-9]* - .* (Skipped)$' "$log")
+    skips=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log" | join_lines)
     passed=$((passed + total - bad - n_skips))
     failed=$((failed + bad))
     skipped=$((skipped + n_skips))
@@ -91,7 +96,7 @@ build_and_test() {
     [ -n "$skips" ] && result="$result ($skips)"
     # Cases that a test program skipped on this target, by name.
     cases=$(grep -ho "^skipped case '[^']*'" "$dir/Testing/Temporary/LastTest.log" 2>/dev/null |
-        sed "s/^skipped case //" | sort -u | paste -sd, - | sed 's/,/, /g')
+        sed "s/^skipped case //" | sort -u | join_lines)
     [ -n "$cases" ] && result="$result; cases skipped: $cases"
     if [ "$bad" -ne 0 ]; then
         broken+=("$name")

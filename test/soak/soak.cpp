@@ -1,6 +1,8 @@
 // A soak: the demonstration line printed a million times to /dev/null holds
 // the heap flat (every block taken is given back), and the run's peak
-// resident memory stays within 1 MiB of a run of a thousand lines.
+// resident memory stays within 1 MiB of a run of a thousand lines. An
+// argument gives a smaller count of lines for the long run, under an
+// emulator.
 
 #include <io/print>
 
@@ -14,6 +16,8 @@
 #include "harness.h"
 
 namespace {
+
+long long_run_lines = 1000000;
 
 struct Figures {
     long heap_growth;
@@ -45,9 +49,9 @@ Figures run(long lines)
 void a_million_lines_hold_memory_flat()
 {
     Figures short_run = run(1000);
-    Figures long_run = run(1000000);
-    dprintf(1, "1,000 lines: blocks gained %ld, peak %ld KiB; 1,000,000 lines: blocks gained %ld, peak %ld KiB\n",
-            short_run.heap_growth, short_run.peak_kib, long_run.heap_growth, long_run.peak_kib);
+    Figures long_run = run(long_run_lines);
+    dprintf(1, "1000 lines: blocks gained %ld, peak %ld KiB; %ld lines: blocks gained %ld, peak %ld KiB\n",
+            short_run.heap_growth, short_run.peak_kib, long_run_lines, long_run.heap_growth, long_run.peak_kib);
     CHECK_EQ(short_run.heap_growth, 0L);
     CHECK_EQ(long_run.heap_growth, 0L);
     CHECK(long_run.peak_kib - short_run.peak_kib <= 1024);
@@ -59,7 +63,9 @@ const harness::Case cases[] = {
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1)
+        long_run_lines = atol(argv[1]);
     return harness::run(cases);
 }
