@@ -2,6 +2,14 @@
 # checking build's environment and the runtime dependency check without
 # further ado.
 
+# The stricter warnings that users build with, under which freestd's headers
+# must stay silent. Clang's -Wdeprecated covers the deprecated copy of classes
+# with a destructor of their own.
+set(FREESTD_STRICT_WARNINGS -Wconversion -Wshadow -Wold-style-cast -Wdouble-promotion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND FREESTD_STRICT_WARNINGS -Wdeprecated)
+endif()
+
 # freestd_program(NAME source...): an executable built on freestd, with the
 # project's warnings; the runtime dependency check looks at every one.
 function(freestd_program name)

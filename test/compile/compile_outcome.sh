@@ -1,34 +1,25 @@
 #!/usr/bin/env bash
-# compile_outcome.sh compiles|refused COMPILER STANDARD INCLUDE_DIR FILE [FLAG ...] [-- PATTERN ...]
+# compile_outcome.sh compiles|refused CMAKE BUILD_DIR TARGET [PATTERN ...]
 #
-# FLAGs are -DNAME definitions and a cross build's target flags.
-#
-# compiles: FILE must compile with warnings as errors.
-# refused:  FILE must fail to compile with exactly one error, and the
-#           compiler's output must match every PATTERN (grep -E).
+# Builds TARGET of the build tree BUILD_DIR.
+# compiles: it must build (its flags make warnings errors).
+# refused:  it must fail with exactly one compiler error, and the build's
+#           output must match every PATTERN (grep -E).
 set -u
-mode=$1 compiler=$2 standard=$3 include=$4 file=$5
-shift 5
-defines=()
-while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
-    defines+=("$1")
-    shift
-done
-[ "$#" -gt 0 ] && shift
+mode=$1 cmake=$2 build=$3 target=$4
+shift 4
 patterns=("$@")
 
-command -v "$compiler" >/dev/null || { echo "no compiler $compiler"; exit 1; }
-output=$("$compiler" -std=c++"$standard" -nostdinc++ -I"$include" -Wall -Wextra -Wpedantic -Werror \
-    -fsyntax-only -x c++ "${defines[@]}" "$file" 2>&1)
+output=$("$cmake" --build "$build" --target "$target" 2>&1)
 status=$?
 echo "$output"
 
 case "$mode" in
 compiles)
-    [ "$status" -eq 0 ] || { echo "FAILED: expected $file to compile"; exit 1; }
+    [ "$status" -eq 0 ] || { echo "FAILED: expected $target to compile"; exit 1; }
     ;;
 refused)
-    [ "$status" -ne 0 ] || { echo "FAILED: expected $file to be refused"; exit 1; }
+    [ "$status" -ne 0 ] || { echo "FAILED: expected $target to be refused"; exit 1; }
     errors=$(grep -c 'error:' <<<"$output")
     [ "$errors" -eq 1 ] || { echo "FAILED: expected one error, got $errors"; exit 1; }
     for pattern in "${patterns[@]}"; do

@@ -25,7 +25,7 @@ const Arguments argument_rows[] = {
     {"several arguments", {"a", "{}", "420", nullptr}},
 };
 
-void prints_one_line_and_exits_0()
+TEST_CASE(prints_one_line_and_exits_0)
 {
     for (const Arguments& row : argument_rows) {
         harness::Row label(row.name);
@@ -46,10 +46,6 @@ void prints_one_line_and_exits_0()
     }
 }
 
-const harness::Case cases[] = {
-    {"prints one line and exits 0", prints_one_line_and_exits_0},
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,5 +56,5 @@ int main(int argc, char** argv)
     }
     demo_command = argv + 1;
     demo_command_len = argc - 1;
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

@@ -1,11 +1,14 @@
 // Fuzz target for the format engine and String. The input chooses either a
 // pattern with a list of arguments, whose format() result is compared with a
 // separate model of the placeholder rule written here, or a run of String
-// operations, compared with a plain character buffer. Any difference, crash
-// or sanitizer report (leaks included) is a finding.
+// operations, compared with a plain character buffer, or a run of doubles,
+// whose "%f" text is compared with snprintf's. Any difference, crash or
+// sanitizer report (leaks included) is a finding.
 
+#include <format/fixed_point>
 #include <format/fmt>
 
+#include <fenv.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -275,14 +278,34 @@ void fuzz_string(Input& in)
     model.release();
 }
 
+// A rounding mode, then doubles, eight bytes each, until the input ends.
+void fuzz_fixed_text(Input& in)
+{
+    const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    fesetround(modes[in.byte() % 4]);
+    while (in.size > 0) {
+        double d = in.value<double>();
+        char actual[__internal::fixed_text_max];
+        char expected[__internal::fixed_text_max + 1];
+        size_t len = __internal::fixed_text(d, actual);
+        int expected_len = snprintf(expected, sizeof expected, "%f", d);
+        if (len != static_cast<size_t>(expected_len) || memcmp(actual, expected, len) != 0)
+            finding("fixed_text differs from snprintf");
+    }
+    fesetround(FE_TONEAREST);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Input in{data, size};
-    if (in.byte() % 2 == 0)
+    uint8_t mode = in.byte() % 3;
+    if (mode == 0)
         fuzz_format(in);
-    else
+    else if (mode == 1)
         fuzz_string(in);
+    else
+        fuzz_fixed_text(in);
     return 0;
 }

@@ -18,6 +18,12 @@ void say(const char* pattern, ...)
     fflush(stdout);
 }
 
+// A fault on bare metal stops the processor: there is no signal to catch, and
+// the run's output so far shows the case that was running.
+void name_crashes(bool)
+{
+}
+
 Outcome in_child(void (*)(void*), void*)
 {
     skip_case("it needs a child process, which bare metal does not have");

@@ -17,6 +17,10 @@ bool current_failed = false;
 // Why the running case is skipped, or null while it runs.
 const char* current_skip = nullptr;
 
+constexpr size_t max_enlisted = 256;
+Case enlisted[max_enlisted];
+size_t enlisted_count = 0;
+
 // Quotes bytes with C escapes, cut to fit a Text.
 Text quote(const char* data, size_t len)
 {
@@ -70,6 +74,12 @@ Text describe(unsigned long long v) { return format_text("%llu", v); }
 Text describe(double v) { return format_text("%.17g", v); }
 Text describe(const char* v) { return v ? quote(v, strlen(v)) : format_text("(null)"); }
 Text describe(const void* v) { return format_text("%p", v); }
+
+Text running_case()
+{
+    return format_text("'%s'%s%s", current_case ? current_case : "(none)", current_row ? ", row " : "",
+                       current_row ? current_row : "");
+}
 
 void fail(const char* file, int line, const char* check, const Text& expected, const Text& actual)
 {
@@ -146,9 +156,25 @@ bool check_stops_at_once(const char* file, int line, const char* check, const Ou
     return stopped && silent_out && silent_err;
 }
 
+bool enlist(const Case& c)
+{
+    if (enlisted_count == max_enlisted) {
+        fprintf(stderr, "harness: more than %zu cases\n", max_enlisted);
+        abort();
+    }
+    enlisted[enlisted_count++] = c;
+    return true;
+}
+
+int run_enlisted()
+{
+    return run(enlisted, enlisted_count);
+}
+
 int run(const Case* cases, size_t n)
 {
     size_t passed = 0, failed = 0, skipped = 0;
+    name_crashes(true);
     for (size_t i = 0; i < n; ++i) {
         current_case = cases[i].name;
         current_failed = false;
@@ -163,6 +189,8 @@ int run(const Case* cases, size_t n)
             ++passed;
         }
     }
+    name_crashes(false);
+    current_case = nullptr;
     if (skipped == 0)
         say("%zu passed, %zu failed\n", passed, failed);
     else

@@ -1,12 +1,15 @@
 #pragma once
 
 // A small test harness built, like the library, without the C++ standard
-// library. A test program lists its cases in a table and hands it to run();
-// checks report file, line, expected and actual, and run() ends with the line
-// "N passed, N failed" (", N skipped" follows when a case was skipped). Death
-// tests run code in a forked child and report how it ended and every byte it
-// wrote to standard output and standard error; on a target without processes
-// (bare metal) each case that asks for a child is skipped, by name.
+// library. A test program defines each case once with TEST_CASE(name) and
+// runs them all, in the order they are written, with run_enlisted(); checks
+// report file, line, expected and actual, and the run ends with the line
+// "N passed, N failed" (", N skipped" follows when a case was skipped). A
+// case that crashes the program is named on standard error before the
+// program dies of the same signal. Death tests run code in a forked child and
+// report how it ended and every byte it wrote to standard output and standard
+// error; on a target without processes (bare metal) each case that asks for a
+// child is skipped, by name.
 
 #include <inttypes.h>
 #include <limits.h>
@@ -53,6 +56,13 @@ int run(const Case (&cases)[N])
 {
     return run(cases, N);
 }
+
+// Adds a case to the program's list; TEST_CASE calls it. The result is only
+// there to be kept in a variable, which makes the call happen before main.
+bool enlist(const Case& c);
+
+// Runs every case that TEST_CASE defined, as run() does.
+int run_enlisted();
 
 // Text of a value for a failure message.
 struct Text {
@@ -150,6 +160,12 @@ bool check_stops_at_once(const char* file, int line, const char* check, const Ou
 bool check_signal(const char* file, int line, const char* check, const Outcome& o, int signal);
 
 } // namespace harness
+
+// Defines the case `name` (its words joined by underscores) and enlists it.
+#define TEST_CASE(name)                                                  \
+    void name();                                                         \
+    const bool name##_enlisted = ::harness::enlist({#name, name});       \
+    void name()
 
 #define CHECK(cond) ::harness::check_eq(__FILE__, __LINE__, "CHECK(" #cond ")", static_cast<bool>(cond), true)
 #define CHECK_EQ(actual, expected) \

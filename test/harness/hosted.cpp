@@ -3,6 +3,7 @@
 // stream, so that a forked child inherits no buffered output.
 
 #include <poll.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -44,7 +45,30 @@ void drop_emulator_note(Bytes& err)
     }
 }
 
+// The signals by which a faulty case kills its program.
+const int crash_signals[] = {SIGSEGV, SIGBUS, SIGILL, SIGTRAP, SIGFPE, SIGABRT};
+
+// Names the running case (and row) on standard error, then lets the signal
+// end the program as it would have: the handler is reset before it runs.
+void report_crash(int signal)
+{
+    dprintf(2, "crashed in case %s: signal %d (%s)\n", running_case().chars, signal, strsignal(signal));
+    raise(signal);
+}
+
 } // namespace
+
+// Each signal's default action when off, as a forked child needs, whose death
+// is what its test looks at.
+void name_crashes(bool on)
+{
+    struct sigaction action = {};
+    action.sa_handler = on ? report_crash : SIG_DFL;
+    action.sa_flags = on ? SA_RESETHAND : 0;
+    sigemptyset(&action.sa_mask);
+    for (int signal : crash_signals)
+        sigaction(signal, &action, nullptr);
+}
 
 void say(const char* pattern, ...)
 {
@@ -68,6 +92,7 @@ Outcome in_child(void (*body)(void*), void* context)
         abort();
     }
     if (pid == 0) {
+        name_crashes(false);
         dup2(out_pipe[1], 1);
         dup2(err_pipe[1], 2);
         close(out_pipe[0]);

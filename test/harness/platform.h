@@ -16,4 +16,11 @@ void append(Bytes& b, const char* data, size_t len);
 // Writes the harness's own report to standard output.
 void say(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
+// The running case and row, quoted, for a report of a crash.
+Text running_case();
+
+// Turns on, or back off, the report on standard error that names the running
+// case when a signal kills the program.
+void name_crashes(bool on);
+
 } // namespace harness

@@ -1,5 +1,6 @@
 // The harness itself: a failing check must be reported with its place,
-// expected and actual values, and must fail the program.
+// expected and actual values, and must fail the program; a case that crashes
+// must be named.
 
 // strsignal is POSIX; picolibc declares it only when asked.
 #define _POSIX_C_SOURCE 200809L
@@ -13,6 +14,9 @@
 
 namespace {
 
+// The line of the first check of failing_case, four lines down, for the
+// expected report.
+constexpr int failing_line = __LINE__ + 4;
 void failing_case()
 {
     harness::Row row("row one");
@@ -27,15 +31,25 @@ void passing_case()
     CHECK_EQ(2, 2);
 }
 
-void failures_are_reported_and_counted()
+void crashing_case()
+{
+    harness::Row row("row two");
+    raise(SIGSEGV);
+}
+
+TEST_CASE(failures_are_reported_and_counted)
 {
     harness::Outcome o = harness::in_child([] {
         const harness::Case inner[] = {{"failing", failing_case}, {"passing", passing_case}};
         exit(harness::run(inner));
     });
     CHECK_EXIT(o, 1);
-    CHECK(strstr(o.out.data, "selftest.cpp:19: CHECK_EQ(1 + 1, 3) failed in case 'failing', row row one\n"
-                             "  expected: 3\n  actual:   2\n"));
+    char first[160];
+    snprintf(first, sizeof first,
+             "selftest.cpp:%d: CHECK_EQ(1 + 1, 3) failed in case 'failing', row row one\n"
+             "  expected: 3\n  actual:   2\n",
+             failing_line);
+    CHECK(strstr(o.out.data, first));
     CHECK(strstr(o.out.data, "  expected: \"abd\"\n  actual:   \"abc\"\n"));
     CHECK(strstr(o.out.data, "  expected: 3 bytes \"a\\x00c\"\n  actual:   3 bytes \"a\\x00b\"\n"));
     char stop_report[200];
@@ -49,7 +63,17 @@ void failures_are_reported_and_counted()
     CHECK(strstr(o.out.data, "\n1 passed, 1 failed\n"));
 }
 
-void child_outcome_is_captured()
+TEST_CASE(a_crashing_case_is_named)
+{
+    harness::Outcome o = harness::in_child([] {
+        const harness::Case inner[] = {{"passing", passing_case}, {"crashing", crashing_case}};
+        exit(harness::run(inner));
+    });
+    CHECK_SIGNAL(o, SIGSEGV);
+    CHECK_OUTPUT(o.err, "crashed in case 'crashing', row row two: signal 11 (Segmentation fault)\n");
+}
+
+TEST_CASE(child_outcome_is_captured)
 {
     harness::Outcome o = harness::in_child([] {
         fputs("to out", stdout);
@@ -62,14 +86,9 @@ void child_outcome_is_captured()
     CHECK_OUTPUT(o.err, "to err");
 }
 
-const harness::Case cases[] = {
-    {"failures are reported and counted", failures_are_reported_and_counted},
-    {"child outcome is captured", child_outcome_is_captured},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

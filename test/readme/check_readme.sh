@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# check_readme.sh README BUILD_DIR SOURCE_DIR COMPILER [CXX_FLAGS [LINKER_FLAGS]]
+# check_readme.sh README BUILD_DIR SOURCE_DIR COMPILER WARNINGS [CXX_FLAGS [LINKER_FLAGS]]
 # Every ```cpp block of README (named by its first line, "// NAME.cpp") is
-# built with freestd and run; the ```text block that follows it is its exact
-# output. Then the by-hand command of the ```sh blocks for this compiler (its
+# built with freestd, with WARNINGS on top of the usual ones as errors, and
+# run; the ```text block that follows it is its exact output. Then the by-hand command of the ```sh blocks for this compiler (its
 # g++ or clang++ line) is run as written, with FREESTD standing for a tree
 # holding this source and this build.
 set -euo pipefail
-readme=$1 build=$2 source=$3 compiler=$4 flags=${5:-} link_flags=${6:-}
+readme=$1 build=$2 source=$3 compiler=$4 warnings=$5 flags=${6:-} link_flags=${7:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -24,6 +24,8 @@ mkdir -p "$scratch/freestd"
 ln -s "$source/src" "$scratch/freestd/src"
 ln -s "$build" "$scratch/freestd/build"
 
+# The build tree's own flags, from its freestd-uninstalled.pc.
+freestd_flags=$(PKG_CONFIG_PATH="$build" pkg-config --cflags --libs freestd)
 examples=0
 previous=""
 for block in "$scratch"/block.*; do
@@ -33,8 +35,8 @@ for block in "$scratch"/block.*; do
         [ -n "$name" ] || { echo "FAILED: a cpp block does not start with // NAME.cpp"; exit 1; }
         cp "$block" "$scratch/$name"
         # shellcheck disable=SC2086
-        "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic -Werror -nostdinc++ -I"$source/src/include" \
-            "$scratch/$name" "$build/libfreestd.a" -nodefaultlibs -Wl,--start-group -lc -lgcc -lgcc_eh -Wl,--end-group $link_flags -o "$scratch/${name%.cpp}"
+        "$compiler" -std=c++17 $flags -Wall -Wextra -Wpedantic $warnings -Werror "$scratch/$name" $freestd_flags $link_flags \
+            -o "$scratch/${name%.cpp}"
         examples=$((examples + 1))
         ;;
     *.text)

@@ -46,7 +46,7 @@ Figures run(long lines)
     return f;
 }
 
-void a_million_lines_hold_memory_flat()
+TEST_CASE(a_million_lines_hold_memory_flat)
 {
     Figures short_run = run(1000);
     Figures long_run = run(long_run_lines);
@@ -57,15 +57,11 @@ void a_million_lines_hold_memory_flat()
     CHECK(long_run.peak_kib - short_run.peak_kib <= 1024);
 }
 
-const harness::Case cases[] = {
-    {"a million lines hold memory flat", a_million_lines_hold_memory_flat},
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1)
         long_run_lines = atol(argv[1]);
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

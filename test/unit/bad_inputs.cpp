@@ -46,7 +46,7 @@ const BadInput bad_inputs[] = {
      0, "sixteen letters!sixteen letters!\n", ""},
 };
 
-void each_bad_input_has_its_outcome()
+TEST_CASE(each_bad_input_has_its_outcome)
 {
     for (const BadInput& row : bad_inputs) {
         harness::Row label(row.name);
@@ -60,7 +60,7 @@ void each_bad_input_has_its_outcome()
     }
 }
 
-void pattern_of_100000_characters()
+TEST_CASE(pattern_of_100000_characters)
 {
     const size_t n = 100000;
     char* pattern = static_cast<char*>(malloc(n + 1));
@@ -78,7 +78,7 @@ void pattern_of_100000_characters()
     free(pattern);
 }
 
-void array_of_100000_elements()
+TEST_CASE(array_of_100000_elements)
 {
     const int n = 100000;
     Vec<int> v;
@@ -98,15 +98,9 @@ void array_of_100000_elements()
     v.clear();
 }
 
-const harness::Case cases[] = {
-    {"each bad input has its outcome", each_bad_input_has_its_outcome},
-    {"pattern of 100000 characters", pattern_of_100000_characters},
-    {"array of 100000 elements", array_of_100000_elements},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

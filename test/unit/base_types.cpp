@@ -22,7 +22,7 @@ void check_text(T val, const char* expected)
     text.clear();
 }
 
-void int_is_decimal()
+TEST_CASE(int_is_decimal)
 {
     struct {
         int val;
@@ -49,7 +49,7 @@ void check_integer_type(const char* conversion, I smallest, I largest)
     }
 }
 
-void every_integer_type_is_decimal()
+TEST_CASE(every_integer_type_is_decimal)
 {
 #if defined(_NEWLIB_VERSION) && !defined(__PICOLIBC__)
     // The expected texts come from libc's printf.
@@ -81,18 +81,8 @@ void every_integer_type_is_decimal()
     check_text<unsigned long long>(ULLONG_MAX, "18446744073709551615");
 }
 
-// The exact texts below have more than 17 significant digits; picolibc's
-// "%f" keeps 17 and writes zeros after them.
-void skip_where_libc_rounds_long_numbers()
+TEST_CASE(bool_char_and_float)
 {
-#ifdef __PICOLIBC__
-    harness::skip_case("picolibc's \"%f\" keeps only 17 significant digits");
-#endif
-}
-
-void bool_char_and_float()
-{
-    skip_where_libc_rounds_long_numbers();
     check_text(true, "true");
     check_text(false, "false");
     check_text('x', "x");
@@ -106,7 +96,7 @@ void bool_char_and_float()
     zero.clear();
 }
 
-void addresses_are_hex()
+TEST_CASE(addresses_are_hex)
 {
     check_text<const void*>(nullptr, "0x0");
     check_text<void*>(nullptr, "0x0");
@@ -120,9 +110,8 @@ void addresses_are_hex()
     check_text<const void*>(&x, expected);
 }
 
-void double_is_fixed_point_with_six_decimals()
+TEST_CASE(double_is_fixed_point_with_six_decimals)
 {
-    skip_where_libc_rounds_long_numbers();
     struct {
         double val;
         const char* text;
@@ -145,7 +134,7 @@ void double_is_fixed_point_with_six_decimals()
     }
 }
 
-void longest_doubles_keep_every_digit()
+TEST_CASE(longest_doubles_keep_every_digit)
 {
     const double rows[] = {DBL_MAX, -DBL_MAX, 1.2345e100};
     for (double val : rows) {
@@ -162,7 +151,7 @@ void longest_doubles_keep_every_digit()
     CHECK_STR(longest + 310, ".000000");
 }
 
-void text_is_copied()
+TEST_CASE(text_is_copied)
 {
     check_text<const char*>("meow", "meow");
     check_text<const char*>("", "");
@@ -177,7 +166,7 @@ void text_is_copied()
     CHECK_STR(text.as_cstr(), "abc");
 }
 
-void string_case_has_storage_of_its_own()
+TEST_CASE(string_case_has_storage_of_its_own)
 {
     String source("seventeen chars..");
     String text = Formatter<String>::fmt_to_str(source);
@@ -187,20 +176,9 @@ void string_case_has_storage_of_its_own()
     CHECK_STR(text.as_cstr(), "seventeen chars..");
 }
 
-const harness::Case cases[] = {
-    {"int is decimal", int_is_decimal},
-    {"every integer type is decimal", every_integer_type_is_decimal},
-    {"bool, char and float", bool_char_and_float},
-    {"addresses are hex", addresses_are_hex},
-    {"double is fixed point with six decimals", double_is_fixed_point_with_six_decimals},
-    {"longest doubles keep every digit", longest_doubles_keep_every_digit},
-    {"text is copied", text_is_copied},
-    {"string case has storage of its own", string_case_has_storage_of_its_own},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

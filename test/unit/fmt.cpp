@@ -121,17 +121,17 @@ void check_rows(const Row* rows, size_t n)
     }
 }
 
-void placeholder_rule()
+TEST_CASE(placeholder_rule)
 {
     check_rows(placeholder_rows, sizeof placeholder_rows / sizeof placeholder_rows[0]);
 }
 
-void arrays()
+TEST_CASE(arrays)
 {
     check_rows(array_rows, sizeof array_rows / sizeof array_rows[0]);
 }
 
-void caller_array_is_unchanged()
+TEST_CASE(caller_array_is_unchanged)
 {
     Vec<int> v = ints(one_to_four, 4);
     String text = format("{}", v);
@@ -141,7 +141,7 @@ void caller_array_is_unchanged()
     text.clear();
 }
 
-void every_argument_is_converted_left_to_right()
+TEST_CASE(every_argument_is_converted_left_to_right)
 {
     conversions = 0;
     String text = format("{}", Probe{1}, Probe{2}, Probe{3});
@@ -150,12 +150,12 @@ void every_argument_is_converted_left_to_right()
     CHECK_BYTES(conversion_order, 3, "123");
 }
 
-void placeholder_without_argument_stops_at_once()
+TEST_CASE(placeholder_without_argument_stops_at_once)
 {
     CHECK_STOPS_AT_ONCE(format("{} and {}", 1));
 }
 
-void format_keeps_no_memory()
+TEST_CASE(format_keeps_no_memory)
 {
     Vec<int> v = ints(one_to_four, 4);
     String word("a word longer than sixteen");
@@ -169,18 +169,9 @@ void format_keeps_no_memory()
     CHECK_EQ(alloc_log.blocks_held, before);
 }
 
-const harness::Case cases[] = {
-    {"placeholder rule", placeholder_rule},
-    {"arrays", arrays},
-    {"caller array is unchanged", caller_array_is_unchanged},
-    {"every argument is converted left to right", every_argument_is_converted_left_to_right},
-    {"placeholder without argument stops at once", placeholder_without_argument_stops_at_once},
-    {"format keeps no memory", format_keeps_no_memory},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

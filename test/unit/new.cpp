@@ -40,7 +40,7 @@ const ReleaseForm release_forms[] = {
     {"sized operator delete[]", [](void* p) { operator delete[](p, 0); }},
 };
 
-void allocation_hands_over_the_malloc_block()
+TEST_CASE(allocation_hands_over_the_malloc_block)
 {
     for (const AllocForm& form : alloc_forms) {
         const size_t lens[] = {0, 1, 100};
@@ -57,7 +57,7 @@ void allocation_hands_over_the_malloc_block()
     }
 }
 
-void release_frees_exactly_the_block()
+TEST_CASE(release_frees_exactly_the_block)
 {
     for (const ReleaseForm& form : release_forms) {
         harness::Row row(form.name);
@@ -69,7 +69,7 @@ void release_frees_exactly_the_block()
     }
 }
 
-void release_of_null_calls_no_free()
+TEST_CASE(release_of_null_calls_no_free)
 {
     for (const ReleaseForm& form : release_forms) {
         harness::Row row(form.name);
@@ -79,7 +79,7 @@ void release_of_null_calls_no_free()
     }
 }
 
-void out_of_memory_writes_message_and_aborts()
+TEST_CASE(out_of_memory_writes_message_and_aborts)
 {
     for (const AllocForm& form : alloc_forms) {
         harness::Row row(form.name);
@@ -90,7 +90,7 @@ void out_of_memory_writes_message_and_aborts()
     }
 }
 
-void null_from_malloc_for_zero_bytes_is_out_of_memory()
+TEST_CASE(null_from_malloc_for_zero_bytes_is_out_of_memory)
 {
     harness::Outcome o = harness::in_child([] {
         alloc_log.fail_next_malloc = true;
@@ -116,7 +116,7 @@ const AlignedForm aligned_forms[] = {
      [](void* p, std::align_val_t al) { operator delete(p, al, std::nothrow); }},
 };
 
-void aligned_forms_give_aligned_blocks()
+TEST_CASE(aligned_forms_give_aligned_blocks)
 {
     for (const AlignedForm& form : aligned_forms) {
         const size_t alignments[] = {32, 64, 4096};
@@ -138,7 +138,7 @@ void aligned_forms_give_aligned_blocks()
 
 void* volatile aligned_sink;
 
-void aligned_out_of_memory_writes_message_and_aborts()
+TEST_CASE(aligned_out_of_memory_writes_message_and_aborts)
 {
     const size_t lens[] = {SIZE_MAX, SIZE_MAX - 10};
     for (size_t len : lens) {
@@ -151,7 +151,7 @@ void aligned_out_of_memory_writes_message_and_aborts()
     }
 }
 
-void nothrow_forms_hand_over_the_malloc_block_or_null()
+TEST_CASE(nothrow_forms_hand_over_the_malloc_block_or_null)
 {
     using Nothrow = void* (*)(size_t);
     const Nothrow forms[] = {
@@ -181,27 +181,15 @@ void nothrow_forms_hand_over_the_malloc_block_or_null()
     CHECK_EQ(operator new[](SIZE_MAX - 10, std::align_val_t(64), std::nothrow), nullptr);
 }
 
-void runtime_support_objects_are_null()
+TEST_CASE(runtime_support_objects_are_null)
 {
     CHECK_EQ(__cxa_pure_virtual, nullptr);
     CHECK_EQ(__gxx_personality_v0, nullptr);
 }
 
-const harness::Case cases[] = {
-    {"allocation hands over the malloc block", allocation_hands_over_the_malloc_block},
-    {"release frees exactly the block", release_frees_exactly_the_block},
-    {"release of null calls no free", release_of_null_calls_no_free},
-    {"out of memory writes message and aborts", out_of_memory_writes_message_and_aborts},
-    {"null from malloc for zero bytes is out of memory", null_from_malloc_for_zero_bytes_is_out_of_memory},
-    {"aligned forms give aligned blocks", aligned_forms_give_aligned_blocks},
-    {"aligned out of memory writes message and aborts", aligned_out_of_memory_writes_message_and_aborts},
-    {"nothrow forms hand over the malloc block or null", nothrow_forms_hand_over_the_malloc_block_or_null},
-    {"run-time support objects are null", runtime_support_objects_are_null},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

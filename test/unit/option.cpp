@@ -8,7 +8,7 @@
 
 namespace {
 
-void empty_option_holds_nothing()
+TEST_CASE(empty_option_holds_nothing)
 {
     Tracked::reset();
     {
@@ -20,14 +20,14 @@ void empty_option_holds_nothing()
     CHECK_EQ(Tracked::counts.destroyed, 0);
 }
 
-void null_pointer_is_a_held_value()
+TEST_CASE(null_pointer_is_a_held_value)
 {
     Option<int*> o(nullptr);
     CHECK(o.is_some());
     CHECK_EQ(o.unwrap(), nullptr);
 }
 
-void unwrap_gives_the_held_value_itself()
+TEST_CASE(unwrap_gives_the_held_value_itself)
 {
     int a = 1, b = 2;
     Option<int*> o(&a);
@@ -39,7 +39,7 @@ void unwrap_gives_the_held_value_itself()
     CHECK_EQ(o.operator->(), &o.unwrap());
 }
 
-void const_access_gives_the_held_value_itself()
+TEST_CASE(const_access_gives_the_held_value_itself)
 {
     const Option<Tracked> o(Tracked(5));
     CHECK_EQ((*o).value, 5);
@@ -48,7 +48,7 @@ void const_access_gives_the_held_value_itself()
     CHECK_EQ(o.operator->(), &o.unwrap());
 }
 
-void unwrap_or_gives_the_value_or_the_fallback()
+TEST_CASE(unwrap_or_gives_the_value_or_the_fallback)
 {
     int a = 1, b = 2;
     CHECK_EQ(Option<int*>(&a).unwrap_or(&b), &a);
@@ -72,7 +72,7 @@ void unwrap_or_gives_the_value_or_the_fallback()
     CHECK_EQ(Tracked::counts.live, 0);
 }
 
-void value_constructors_copy_or_move_once()
+TEST_CASE(value_constructors_copy_or_move_once)
 {
     Tracked source(5);
     Tracked::reset();
@@ -89,7 +89,7 @@ void value_constructors_copy_or_move_once()
     CHECK_EQ(Tracked::counts.live, 0);
 }
 
-void destroying_option_of_pointer_leaves_pointee()
+TEST_CASE(destroying_option_of_pointer_leaves_pointee)
 {
     Tracked element(9);
     Tracked::reset();
@@ -124,7 +124,7 @@ const EmptyAccess empty_accesses[] = {
      }},
 };
 
-void access_to_empty_option_stops_at_once()
+TEST_CASE(access_to_empty_option_stops_at_once)
 {
     for (const EmptyAccess& row : empty_accesses) {
         harness::Row label(row.name);
@@ -132,20 +132,9 @@ void access_to_empty_option_stops_at_once()
     }
 }
 
-const harness::Case cases[] = {
-    {"empty option holds nothing", empty_option_holds_nothing},
-    {"null pointer is a held value", null_pointer_is_a_held_value},
-    {"unwrap gives the held value itself", unwrap_gives_the_held_value_itself},
-    {"const access gives the held value itself", const_access_gives_the_held_value_itself},
-    {"unwrap_or gives the value or the fallback", unwrap_or_gives_the_value_or_the_fallback},
-    {"value constructors copy or move once", value_constructors_copy_or_move_once},
-    {"destroying option of pointer leaves pointee", destroying_option_of_pointer_leaves_pointee},
-    {"access to empty option stops at once", access_to_empty_option_stops_at_once},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

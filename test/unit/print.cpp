@@ -33,7 +33,7 @@ const Row rows[] = {
         }()), "a|a\0b"),
 };
 
-void writes_exactly_the_text()
+TEST_CASE(writes_exactly_the_text)
 {
     for (const Row& row : rows) {
         harness::Row label(row.name);
@@ -44,7 +44,7 @@ void writes_exactly_the_text()
     }
 }
 
-void eprint_writes_to_standard_error_only()
+TEST_CASE(eprint_writes_to_standard_error_only)
 {
     harness::Outcome o = harness::in_child([] {
         eprint("{}-", 1);
@@ -56,12 +56,12 @@ void eprint_writes_to_standard_error_only()
     CHECK_OUTPUT(o.out, "");
 }
 
-void nothing_is_written_when_formatting_stops()
+TEST_CASE(nothing_is_written_when_formatting_stops)
 {
     CHECK_STOPS_AT_ONCE(print("a"); println("{} {}", 1));
 }
 
-void heap_stays_flat_across_100000_lines()
+TEST_CASE(heap_stays_flat_across_100000_lines)
 {
     // The child reports the blocks it gained on standard error.
     harness::Outcome o = harness::in_child([] {
@@ -79,16 +79,9 @@ void heap_stays_flat_across_100000_lines()
     CHECK_OUTPUT(o.err, "0");
 }
 
-const harness::Case cases[] = {
-    {"writes exactly the text", writes_exactly_the_text},
-    {"eprint writes to standard error only", eprint_writes_to_standard_error_only},
-    {"nothing is written when formatting stops", nothing_is_written_when_formatting_stops},
-    {"heap stays flat across 100000 lines", heap_stays_flat_across_100000_lines},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

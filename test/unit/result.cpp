@@ -12,7 +12,7 @@ namespace {
 const char message[] = "the message";
 const char other_message[] = "another message";
 
-void ok_is_success_with_null_error()
+TEST_CASE(ok_is_success_with_null_error)
 {
     Result<void, const char*> r = Result<void, const char*>::ok();
     CHECK(r.is_ok());
@@ -21,7 +21,7 @@ void ok_is_success_with_null_error()
     r.unwrap();
 }
 
-void err_keeps_the_very_pointer()
+TEST_CASE(err_keeps_the_very_pointer)
 {
     const char* m = message;
     Result<void, const char*> from_lvalue = Result<void, const char*>::err(m);
@@ -34,7 +34,7 @@ void err_keeps_the_very_pointer()
     }
 }
 
-void set_err_fails_and_replaces()
+TEST_CASE(set_err_fails_and_replaces)
 {
     Result<void, const char*> r = Result<void, const char*>::ok();
     r.set_err(message);
@@ -46,7 +46,7 @@ void set_err_fails_and_replaces()
     CHECK_EQ(r.unwrap_err(), other_message);
 }
 
-void copy_is_field_by_field()
+TEST_CASE(copy_is_field_by_field)
 {
     Result<void, const char*> r = Result<void, const char*>::err(message);
     Result<void, const char*> copy = r;
@@ -65,7 +65,7 @@ Parsed parse_digit(char c)
     return Parsed::ok(c - '0');
 }
 
-void ok_holds_the_value_itself()
+TEST_CASE(ok_holds_the_value_itself)
 {
     Parsed r = parse_digit('7');
     CHECK(r.is_ok());
@@ -80,7 +80,7 @@ void ok_holds_the_value_itself()
     CHECK_EQ(Parsed::ok(nine).unwrap(), 9);
 }
 
-void err_with_a_value_type_keeps_the_very_pointer()
+TEST_CASE(err_with_a_value_type_keeps_the_very_pointer)
 {
     const char* m = message;
     Parsed from_parser = parse_digit('x');
@@ -93,7 +93,7 @@ void err_with_a_value_type_keeps_the_very_pointer()
     }
 }
 
-void the_value_is_made_once_and_destroyed_once()
+TEST_CASE(the_value_is_made_once_and_destroyed_once)
 {
     Tracked source(5);
     Tracked::reset();
@@ -126,7 +126,7 @@ const FailedUnwrap failed_unwraps[] = {
      }},
 };
 
-void unwrap_of_failure_stops_at_once()
+TEST_CASE(unwrap_of_failure_stops_at_once)
 {
     for (const FailedUnwrap& row : failed_unwraps) {
         harness::Row label(row.name);
@@ -134,7 +134,7 @@ void unwrap_of_failure_stops_at_once()
     }
 }
 
-void formatter_texts()
+TEST_CASE(formatter_texts)
 {
     struct {
         const char* name;
@@ -155,21 +155,9 @@ void formatter_texts()
     }
 }
 
-const harness::Case cases[] = {
-    {"ok is success with null error", ok_is_success_with_null_error},
-    {"err keeps the very pointer", err_keeps_the_very_pointer},
-    {"set_err fails and replaces", set_err_fails_and_replaces},
-    {"copy is field by field", copy_is_field_by_field},
-    {"ok holds the value itself", ok_holds_the_value_itself},
-    {"err with a value type keeps the very pointer", err_with_a_value_type_keeps_the_very_pointer},
-    {"the value is made once and destroyed once", the_value_is_made_once_and_destroyed_once},
-    {"unwrap of failure stops at once", unwrap_of_failure_stops_at_once},
-    {"formatter texts", formatter_texts},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

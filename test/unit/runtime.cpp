@@ -36,7 +36,7 @@ const StopRow terminate_path[] = {
     {"__cxa_call_terminate", [] { __cxa_call_terminate(nullptr); }},
 };
 
-void terminate_path_aborts_without_a_word()
+TEST_CASE(terminate_path_aborts_without_a_word)
 {
     for (const StopRow& row : terminate_path) {
         harness::Row label(row.name);
@@ -50,7 +50,7 @@ void terminate_path_aborts_without_a_word()
     }
 }
 
-void guard_lets_one_caller_construct()
+TEST_CASE(guard_lets_one_caller_construct)
 {
     uint64_t guard = 0;
     CHECK_EQ(__cxa_guard_acquire(&guard), 1);
@@ -61,7 +61,7 @@ void guard_lets_one_caller_construct()
     CHECK_EQ(__cxa_guard_acquire(&guard), 0);
 }
 
-void aborted_construction_leaves_the_guard_usable()
+TEST_CASE(aborted_construction_leaves_the_guard_usable)
 {
     uint64_t guard = 0;
     CHECK_EQ(__cxa_guard_acquire(&guard), 1);
@@ -129,7 +129,7 @@ void* race(void* arg)
     return nullptr;
 }
 
-void racing_threads_construct_a_static_once()
+TEST_CASE(racing_threads_construct_a_static_once)
 {
     for (int round = 0; round < rounds; ++round) {
         pthread_t threads[racers];
@@ -154,16 +154,9 @@ void racing_threads_construct_a_static_once()
 }
 #endif
 
-const harness::Case cases[] = {
-    {"terminate path aborts without a word", terminate_path_aborts_without_a_word},
-    {"guard lets one caller construct", guard_lets_one_caller_construct},
-    {"aborted construction leaves the guard usable", aborted_construction_leaves_the_guard_usable},
-    {"racing threads construct a static once", racing_threads_construct_a_static_once},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

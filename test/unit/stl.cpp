@@ -44,7 +44,7 @@ Tracked pass_on(U&& val)
     return Tracked(stl::forward<U>(val));
 }
 
-void move_yields_the_object_itself()
+TEST_CASE(move_yields_the_object_itself)
 {
     Tracked x(7);
     Tracked::reset();
@@ -54,7 +54,7 @@ void move_yields_the_object_itself()
     CHECK_EQ(Tracked::counts.copies + Tracked::counts.moves, 0);
 }
 
-void receiving_side_moves_or_copies()
+TEST_CASE(receiving_side_moves_or_copies)
 {
     Tracked x(7);
     const Tracked c(8);
@@ -68,7 +68,7 @@ void receiving_side_moves_or_copies()
     CHECK_EQ(c.value, 8);
 }
 
-void forward_keeps_lvalues_and_rvalues_apart()
+TEST_CASE(forward_keeps_lvalues_and_rvalues_apart)
 {
     Tracked x(7);
     const Tracked c(8);
@@ -86,15 +86,9 @@ void forward_keeps_lvalues_and_rvalues_apart()
     CHECK_EQ(&same_object, &x);
 }
 
-const harness::Case cases[] = {
-    {"move yields the object itself", move_yields_the_object_itself},
-    {"receiving side moves or copies", receiving_side_moves_or_copies},
-    {"forward keeps lvalues and rvalues apart", forward_keeps_lvalues_and_rvalues_apart},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

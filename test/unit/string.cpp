@@ -17,7 +17,7 @@ namespace {
 const char sixteen[] = "abcdefghijklmnop";
 const char seventeen[] = "abcdefghijklmnopq";
 
-void built_from_text_copies_it()
+TEST_CASE(built_from_text_copies_it)
 {
     struct {
         const char* text;
@@ -35,7 +35,7 @@ void built_from_text_copies_it()
     }
 }
 
-void as_cstr_of_a_full_string_grows_first()
+TEST_CASE(as_cstr_of_a_full_string_grows_first)
 {
     String s(sixteen);
     reset_alloc_log();
@@ -46,7 +46,7 @@ void as_cstr_of_a_full_string_grows_first()
     CHECK_EQ(s.len(), 16u);
 }
 
-void next_push_overwrites_the_zero()
+TEST_CASE(next_push_overwrites_the_zero)
 {
     String s("abc");
     char* text = s.as_cstr();
@@ -56,7 +56,7 @@ void next_push_overwrites_the_zero()
     CHECK_EQ(s.as_cstr(), text);
 }
 
-void zero_character_is_counted()
+TEST_CASE(zero_character_is_counted)
 {
     String s("ab");
     s.push('\0');
@@ -66,7 +66,7 @@ void zero_character_is_counted()
     CHECK_BYTES(s.as_cstr(), 5, "ab\0c\0");
 }
 
-void pushes_grow_at_the_17th()
+TEST_CASE(pushes_grow_at_the_17th)
 {
     String s;
     for (int i = 0; i < 20; ++i) {
@@ -78,7 +78,7 @@ void pushes_grow_at_the_17th()
     CHECK_STR(s.as_cstr(), "abcdefghijklmnopqrst");
 }
 
-void empty_appends_change_nothing()
+TEST_CASE(empty_appends_change_nothing)
 {
     String s("xy");
     String empty;
@@ -90,7 +90,7 @@ void empty_appends_change_nothing()
     CHECK_STR(s.as_cstr(), "xy");
 }
 
-void push_str_appends_in_order_and_leaves_the_source()
+TEST_CASE(push_str_appends_in_order_and_leaves_the_source)
 {
     String s("ab");
     String other(seventeen);
@@ -125,7 +125,7 @@ const SelfAppend self_appends[] = {
     {"its own tail", "abcdef", [](String& s) { s.push_str(s.as_cstr() + 3); }, "abcdefdef"},
 };
 
-void self_appends_take_the_characters_on_entry()
+TEST_CASE(self_appends_take_the_characters_on_entry)
 {
     for (const SelfAppend& row : self_appends) {
         harness::Row label(row.name);
@@ -136,7 +136,7 @@ void self_appends_take_the_characters_on_entry()
     }
 }
 
-void chars_is_the_storage_itself()
+TEST_CASE(chars_is_the_storage_itself)
 {
     String s("abc");
     *s.chars().nth(1).unwrap() = 'X';
@@ -145,7 +145,7 @@ void chars_is_the_storage_itself()
     CHECK_EQ(s.len(), 4u);
 }
 
-void clone_shares_until_lengths_diverge()
+TEST_CASE(clone_shares_until_lengths_diverge)
 {
     String s("abc");
     String c = s.clone();
@@ -162,7 +162,7 @@ void clone_shares_until_lengths_diverge()
     CHECK_STR(c.as_cstr(), "abce");
 }
 
-void clear_empties_and_string_is_reusable()
+TEST_CASE(clear_empties_and_string_is_reusable)
 {
     String s(seventeen);
     s.clear();
@@ -177,7 +177,7 @@ void clear_empties_and_string_is_reusable()
     CHECK_STR(s.as_cstr(), "abcde");
 }
 
-void from_chars_copies_exactly_n_characters()
+TEST_CASE(from_chars_copies_exactly_n_characters)
 {
     reset_alloc_log();
     String none = String::from_chars(nullptr, 0);
@@ -203,7 +203,7 @@ String text(const char (&chars)[N])
     return String::from_chars(chars, N - 1);
 }
 
-void comparisons_see_every_character()
+TEST_CASE(comparisons_see_every_character)
 {
     struct {
         const char* name;
@@ -239,7 +239,7 @@ void comparisons_see_every_character()
     CHECK(cleared != "abc");
 }
 
-void starts_with_and_ends_with()
+TEST_CASE(starts_with_and_ends_with)
 {
     struct {
         const char* text;
@@ -266,7 +266,7 @@ void starts_with_and_ends_with()
     }
 }
 
-void find_gives_the_first_occurrence()
+TEST_CASE(find_gives_the_first_occurrence)
 {
     const size_t none = SIZE_MAX;
     struct {
@@ -297,7 +297,7 @@ void find_gives_the_first_occurrence()
     }
 }
 
-void substring_takes_the_characters_that_exist()
+TEST_CASE(substring_takes_the_characters_that_exist)
 {
     struct {
         size_t from;
@@ -319,7 +319,7 @@ void substring_takes_the_characters_that_exist()
     CHECK_STR(source.as_cstr(), "hello");
 }
 
-void substring_and_deep_copy_outlive_a_clear_of_the_source()
+TEST_CASE(substring_and_deep_copy_outlive_a_clear_of_the_source)
 {
     String source(seventeen);
     reset_alloc_log();
@@ -342,7 +342,7 @@ void substring_and_deep_copy_outlive_a_clear_of_the_source()
     of_cleared.clear();
 }
 
-void push_str_of_a_temporary_releases_it()
+TEST_CASE(push_str_of_a_temporary_releases_it)
 {
     String s("ab");
     String owned("cd");
@@ -368,7 +368,7 @@ void push_str_of_a_temporary_releases_it()
     CHECK_STR(s.as_cstr(), "abcd-42-bc");
 }
 
-void push_str_of_a_shared_temporary_keeps_the_storage()
+TEST_CASE(push_str_of_a_shared_temporary_keeps_the_storage)
 {
     const char* const starts[] = {"abc", sixteen};
     for (const char* start : starts) {
@@ -389,31 +389,9 @@ void push_str_of_a_shared_temporary_keeps_the_storage()
     }
 }
 
-const harness::Case cases[] = {
-    {"built from text copies it", built_from_text_copies_it},
-    {"as_cstr of a full string grows first", as_cstr_of_a_full_string_grows_first},
-    {"next push overwrites the zero", next_push_overwrites_the_zero},
-    {"zero character is counted", zero_character_is_counted},
-    {"pushes grow at the 17th", pushes_grow_at_the_17th},
-    {"empty appends change nothing", empty_appends_change_nothing},
-    {"push_str appends in order and leaves the source", push_str_appends_in_order_and_leaves_the_source},
-    {"self-appends take the characters on entry", self_appends_take_the_characters_on_entry},
-    {"chars is the storage itself", chars_is_the_storage_itself},
-    {"clone shares until lengths diverge", clone_shares_until_lengths_diverge},
-    {"clear empties and string is reusable", clear_empties_and_string_is_reusable},
-    {"from_chars copies exactly n characters", from_chars_copies_exactly_n_characters},
-    {"comparisons see every character", comparisons_see_every_character},
-    {"starts_with and ends_with", starts_with_and_ends_with},
-    {"find gives the first occurrence", find_gives_the_first_occurrence},
-    {"substring takes the characters that exist", substring_takes_the_characters_that_exist},
-    {"substring and deep_copy outlive a clear of the source", substring_and_deep_copy_outlive_a_clear_of_the_source},
-    {"push_str of a temporary releases it", push_str_of_a_temporary_releases_it},
-    {"push_str of a shared temporary keeps the storage", push_str_of_a_shared_temporary_keeps_the_storage},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }

@@ -16,7 +16,7 @@ namespace {
 
 const char refusal[] = "New capacity is lower than current capacity";
 
-void new_vec_is_empty_with_16_slots()
+TEST_CASE(new_vec_is_empty_with_16_slots)
 {
     reset_alloc_log();
     Vec<int> v;
@@ -27,7 +27,7 @@ void new_vec_is_empty_with_16_slots()
     CHECK(v.reserve(16).is_err());
 }
 
-void capacity_doubles_at_the_17th_33rd_and_65th_push()
+TEST_CASE(capacity_doubles_at_the_17th_33rd_and_65th_push)
 {
     Vec<int> v;
     int* first = v.to_ptr();
@@ -53,7 +53,7 @@ void capacity_doubles_at_the_17th_33rd_and_65th_push()
     CHECK(v.reserve(129).is_ok());
 }
 
-void refused_reserve_changes_nothing()
+TEST_CASE(refused_reserve_changes_nothing)
 {
     Vec<int> v;
     for (int i = 0; i < 5; ++i)
@@ -72,7 +72,7 @@ void refused_reserve_changes_nothing()
     CHECK_EQ(v.reserve(1).unwrap_err(), v.reserve(2).unwrap_err());
 }
 
-void reserve_one_more_keeps_every_element()
+TEST_CASE(reserve_one_more_keeps_every_element)
 {
     Vec<int> v;
     for (int i = 0; i < 16; ++i)
@@ -103,7 +103,7 @@ const HugeReserve huge_reserves[] = {
     {"more bytes than memory", [] { (void)Vec<char>().reserve(SIZE_MAX); }},
 };
 
-void huge_reserve_is_out_of_memory()
+TEST_CASE(huge_reserve_is_out_of_memory)
 {
     for (const HugeReserve& row : huge_reserves) {
         harness::Row label(row.name);
@@ -114,7 +114,7 @@ void huge_reserve_is_out_of_memory()
     }
 }
 
-void nth_is_bounded_by_count()
+TEST_CASE(nth_is_bounded_by_count)
 {
     Vec<int> v;
     for (int i = 0; i < 3; ++i)
@@ -129,7 +129,7 @@ void nth_is_bounded_by_count()
     CHECK_EQ(read_only.nth(1).unwrap(), v.nth(1).unwrap());
 }
 
-void to_ptr_writes_a_zero_that_is_no_element()
+TEST_CASE(to_ptr_writes_a_zero_that_is_no_element)
 {
     Vec<char> v;
     v.push('a');
@@ -142,7 +142,7 @@ void to_ptr_writes_a_zero_that_is_no_element()
     CHECK_BYTES(v.to_ptr(), 5, "abcd\0");
 }
 
-void to_ptr_on_a_full_vec_grows_first()
+TEST_CASE(to_ptr_on_a_full_vec_grows_first)
 {
     Vec<char> v;
     for (int i = 0; i < 16; ++i)
@@ -154,7 +154,7 @@ void to_ptr_on_a_full_vec_grows_first()
     CHECK_EQ(v.len(), 16u);
 }
 
-void from_ptr_copies_the_elements()
+TEST_CASE(from_ptr_copies_the_elements)
 {
     reset_alloc_log();
     Vec<int> none = Vec<int>::from_ptr(nullptr, 0);
@@ -174,7 +174,7 @@ void from_ptr_copies_the_elements()
     }
 }
 
-void clone_shares_the_storage()
+TEST_CASE(clone_shares_the_storage)
 {
     Vec<int> v;
     v.push(1);
@@ -187,7 +187,7 @@ void clone_shares_the_storage()
     CHECK_EQ(*v.nth(1).unwrap(), 20);
 }
 
-void copy_keeps_its_own_count()
+TEST_CASE(copy_keeps_its_own_count)
 {
     Vec<int> v;
     v.push(1);
@@ -201,7 +201,7 @@ void copy_keeps_its_own_count()
     CHECK_EQ(*copy.nth(1).unwrap(), 3);
 }
 
-void clear_releases_and_vec_is_reusable()
+TEST_CASE(clear_releases_and_vec_is_reusable)
 {
     Vec<int> v;
     v.push(1);
@@ -227,7 +227,7 @@ void clear_releases_and_vec_is_reusable()
     CHECK_EQ(alloc_log.last_malloc_len, 32 * sizeof(int));
 }
 
-void to_ptr_and_reserve_after_clear()
+TEST_CASE(to_ptr_and_reserve_after_clear)
 {
     Vec<char> v;
     v.clear();
@@ -243,7 +243,7 @@ void to_ptr_and_reserve_after_clear()
     CHECK_EQ(alloc_log.last_malloc_len, 5u);
 }
 
-void pop_takes_the_last_element()
+TEST_CASE(pop_takes_the_last_element)
 {
     Vec<int> v;
     v.push(1);
@@ -255,7 +255,7 @@ void pop_takes_the_last_element()
     CHECK_EQ(v.len(), 0u);
 }
 
-void elements_are_never_lost_or_doubled()
+TEST_CASE(elements_are_never_lost_or_doubled)
 {
     Tracked::reset();
     Vec<Tracked> v;
@@ -292,7 +292,7 @@ void elements_are_never_lost_or_doubled()
     CHECK_EQ(Tracked::counts.live, -16);
 }
 
-void push_of_own_element_survives_growth()
+TEST_CASE(push_of_own_element_survives_growth)
 {
     Vec<Tracked> v;
     for (int i = 0; i < 16; ++i)
@@ -313,7 +313,7 @@ void check_elements(const Vec<int>& v, const int* expected, size_t n)
         CHECK_EQ(v[i], expected[i]);
 }
 
-void indexing_reaches_each_element_itself()
+TEST_CASE(indexing_reaches_each_element_itself)
 {
     Vec<int> v = {10, 20, 30};
     for (size_t i = 0; i < v.len(); ++i)
@@ -344,7 +344,7 @@ const BadIndex bad_indices[] = {
      }},
 };
 
-void index_not_below_len_stops_at_once()
+TEST_CASE(index_not_below_len_stops_at_once)
 {
     for (const BadIndex& row : bad_indices) {
         harness::Row label(row.name);
@@ -352,7 +352,7 @@ void index_not_below_len_stops_at_once()
     }
 }
 
-void range_for_visits_every_element_in_order()
+TEST_CASE(range_for_visits_every_element_in_order)
 {
     Vec<int> v;
     for (int i = 0; i < 20; ++i)
@@ -380,7 +380,7 @@ void range_for_visits_every_element_in_order()
     CHECK_EQ(visits, 0);
 }
 
-void capacity_and_is_empty_follow_the_storage()
+TEST_CASE(capacity_and_is_empty_follow_the_storage)
 {
     Vec<int> v;
     CHECK_EQ(v.capacity(), 16u);
@@ -400,7 +400,7 @@ void capacity_and_is_empty_follow_the_storage()
     CHECK(v.is_empty());
 }
 
-void last_is_the_last_element_or_none()
+TEST_CASE(last_is_the_last_element_or_none)
 {
     Vec<int> v;
     CHECK(v.last().is_none());
@@ -417,7 +417,7 @@ void last_is_the_last_element_or_none()
     CHECK(v.last().is_none());
 }
 
-void insert_moves_the_later_elements_up()
+TEST_CASE(insert_moves_the_later_elements_up)
 {
     struct {
         const char* name;
@@ -441,7 +441,7 @@ void insert_moves_the_later_elements_up()
     CHECK_EQ(empty[0], 4);
 }
 
-void insert_past_len_is_refused()
+TEST_CASE(insert_past_len_is_refused)
 {
     const size_t refused[] = {4, 16, SIZE_MAX};
     for (size_t at : refused) {
@@ -462,7 +462,7 @@ void insert_past_len_is_refused()
     CHECK_EQ(Tracked::counts.live, 1);
 }
 
-void insert_grows_as_push_grows()
+TEST_CASE(insert_grows_as_push_grows)
 {
     Vec<int> v;
     for (int i = 1; i <= 33; ++i) {
@@ -478,7 +478,7 @@ void insert_grows_as_push_grows()
         CHECK_EQ(v[k], 33 - int(k));
 }
 
-void insert_of_own_element_survives_shift_and_growth()
+TEST_CASE(insert_of_own_element_survives_shift_and_growth)
 {
     Vec<Tracked> v;
     for (int i = 0; i < 16; ++i)
@@ -492,7 +492,7 @@ void insert_of_own_element_survives_shift_and_growth()
     CHECK_EQ(v.len(), 18u);
 }
 
-void remove_takes_the_element_out()
+TEST_CASE(remove_takes_the_element_out)
 {
     struct {
         const char* name;
@@ -522,7 +522,7 @@ void remove_takes_the_element_out()
     CHECK(empty.remove(0).is_none());
 }
 
-void insert_and_remove_neither_lose_nor_double_elements()
+TEST_CASE(insert_and_remove_neither_lose_nor_double_elements)
 {
     Vec<Tracked> v;
     for (int i = 0; i < 4; ++i)
@@ -551,7 +551,7 @@ void insert_and_remove_neither_lose_nor_double_elements()
     CHECK_EQ(Tracked::counts.destroyed, 4);
 }
 
-void deep_copy_owns_its_storage()
+TEST_CASE(deep_copy_owns_its_storage)
 {
     Vec<int> source;
     for (int i = 0; i < 20; ++i)
@@ -576,7 +576,7 @@ void deep_copy_owns_its_storage()
     of_cleared.clear();
 }
 
-void braced_list_grows_as_pushes_would()
+TEST_CASE(braced_list_grows_as_pushes_would)
 {
     reset_alloc_log();
     Vec<int> three = {1, 2, 3};
@@ -606,7 +606,7 @@ void braced_list_grows_as_pushes_would()
     CHECK_EQ(Tracked::counts.live, 0);
 }
 
-void braced_lists_work_without_the_cxx_library()
+TEST_CASE(braced_lists_work_without_the_cxx_library)
 {
     int sum = 0;
     for (int x : {1, 2, 3})
@@ -621,42 +621,9 @@ void braced_lists_work_without_the_cxx_library()
     CHECK(empty.begin() == empty.end());
 }
 
-const harness::Case cases[] = {
-    {"new vec is empty with 16 slots", new_vec_is_empty_with_16_slots},
-    {"capacity doubles at the 17th, 33rd and 65th push", capacity_doubles_at_the_17th_33rd_and_65th_push},
-    {"refused reserve changes nothing", refused_reserve_changes_nothing},
-    {"reserve one more keeps every element", reserve_one_more_keeps_every_element},
-    {"huge reserve is out of memory", huge_reserve_is_out_of_memory},
-    {"nth is bounded by count", nth_is_bounded_by_count},
-    {"to_ptr writes a zero that is no element", to_ptr_writes_a_zero_that_is_no_element},
-    {"to_ptr on a full vec grows first", to_ptr_on_a_full_vec_grows_first},
-    {"from_ptr copies the elements", from_ptr_copies_the_elements},
-    {"clone shares the storage", clone_shares_the_storage},
-    {"copy keeps its own count", copy_keeps_its_own_count},
-    {"clear releases and vec is reusable", clear_releases_and_vec_is_reusable},
-    {"to_ptr and reserve after clear", to_ptr_and_reserve_after_clear},
-    {"pop takes the last element", pop_takes_the_last_element},
-    {"elements are never lost or doubled", elements_are_never_lost_or_doubled},
-    {"push of own element survives growth", push_of_own_element_survives_growth},
-    {"indexing reaches each element itself", indexing_reaches_each_element_itself},
-    {"index not below len stops at once", index_not_below_len_stops_at_once},
-    {"range-for visits every element in order", range_for_visits_every_element_in_order},
-    {"capacity and is_empty follow the storage", capacity_and_is_empty_follow_the_storage},
-    {"last is the last element or none", last_is_the_last_element_or_none},
-    {"insert moves the later elements up", insert_moves_the_later_elements_up},
-    {"insert past len is refused", insert_past_len_is_refused},
-    {"insert grows as push grows", insert_grows_as_push_grows},
-    {"insert of own element survives shift and growth", insert_of_own_element_survives_shift_and_growth},
-    {"remove takes the element out", remove_takes_the_element_out},
-    {"insert and remove neither lose nor double elements", insert_and_remove_neither_lose_nor_double_elements},
-    {"deep_copy owns its storage", deep_copy_owns_its_storage},
-    {"braced list grows as pushes would", braced_list_grows_as_pushes_would},
-    {"braced lists work without the C++ library", braced_lists_work_without_the_cxx_library},
-};
-
 } // namespace
 
 int main()
 {
-    return harness::run(cases);
+    return harness::run_enlisted();
 }
