@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check_locales.sh PROGRAM COUNT WORK_DIR
+# check_locales.sh PROGRAM COUNT WORK_DIR [EMULATOR...]
 # Builds two locales whose decimal point is not ".", "," (de_DE) and the
 # two-byte Arabic decimal separator (ps_AF), and runs the differential
 # PROGRAM over COUNT doubles in each. Skipped (status 77) where localedef or

@@ -136,6 +136,10 @@ TEST_CASE(double_is_fixed_point_with_six_decimals)
 
 TEST_CASE(longest_doubles_keep_every_digit)
 {
+#ifdef __PICOLIBC__
+    // The expected texts come from libc's snprintf.
+    harness::skip_case("picolibc's \"%f\" keeps 17 significant digits and writes zeros after them");
+#endif
     const double rows[] = {DBL_MAX, -DBL_MAX, 1.2345e100};
     for (double val : rows) {
         char expected[400];

@@ -148,7 +148,7 @@ TEST_CASE(racing_threads_construct_a_static_once)
     }
 }
 #else
-void racing_threads_construct_a_static_once()
+TEST_CASE(racing_threads_construct_a_static_once)
 {
     harness::skip_case("it needs threads, which bare metal does not have");
 }
