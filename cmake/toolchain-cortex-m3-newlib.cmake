@@ -29,14 +29,9 @@ set(FREESTD_LINK_LIBRARIES "-lc;-lrdimon;-lgcc" CACHE STRING "Libraries that pro
 
 # newlib's aligned_alloc calls posix_memalign, which Debian's newlib leaves
 # out: the library carries it (src/newlib_posix_memalign), pulled in before
-# the libraries are searched. newlib-nano's printf leaves out floating point
-# unless asked for it, and the text of a double comes from snprintf's "%f".
+# the libraries are searched.
 set(FREESTD_LIBC newlib)
-set(freestd_link_options -Wl,--undefined=posix_memalign)
-if(FREESTD_NEWLIB_NANO)
-    list(APPEND freestd_link_options -Wl,--undefined=_printf_float)
-endif()
-set(FREESTD_LINK_OPTIONS "${freestd_link_options}" CACHE STRING
+set(FREESTD_LINK_OPTIONS -Wl,--undefined=posix_memalign CACHE STRING
     "Link options that programs built on freestd take before their objects")
 
 # The semihosting console (the program's standard output) goes to qemu's
