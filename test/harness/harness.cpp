@@ -109,8 +109,8 @@ bool check_bytes(const char* file, int line, const char* check, const char* actu
         return true;
     Text e = quote(expected, expected_len);
     Text a = quote(actual, actual_len);
-    fail(file, line, check, format_text("%zu bytes %s", expected_len, e.chars),
-         format_text("%zu bytes %s", actual_len, a.chars));
+    fail(file, line, check, format_text("%lu bytes %s", static_cast<unsigned long>(expected_len), e.chars),
+         format_text("%lu bytes %s", static_cast<unsigned long>(actual_len), a.chars));
     return false;
 }
 
@@ -159,7 +159,7 @@ bool check_stops_at_once(const char* file, int line, const char* check, const Ou
 bool enlist(const Case& c)
 {
     if (enlisted_count == max_enlisted) {
-        fprintf(stderr, "harness: more than %zu cases\n", max_enlisted);
+        fprintf(stderr, "harness: more than %lu cases\n", static_cast<unsigned long>(max_enlisted));
         abort();
     }
     enlisted[enlisted_count++] = c;
@@ -173,7 +173,8 @@ int run_enlisted()
 
 int run(const Case* cases, size_t n)
 {
-    size_t passed = 0, failed = 0, skipped = 0;
+    // NOTE: Counted in unsigned long, not size_t: newlib's printf has no %zu.
+    unsigned long passed = 0, failed = 0, skipped = 0;
     name_crashes(true);
     for (size_t i = 0; i < n; ++i) {
         current_case = cases[i].name;
@@ -192,9 +193,9 @@ int run(const Case* cases, size_t n)
     name_crashes(false);
     current_case = nullptr;
     if (skipped == 0)
-        say("%zu passed, %zu failed\n", passed, failed);
+        say("%lu passed, %lu failed\n", passed, failed);
     else
-        say("%zu passed, %zu failed, %zu skipped\n", passed, failed, skipped);
+        say("%lu passed, %lu failed, %lu skipped\n", passed, failed, skipped);
     return failed == 0 ? 0 : 1;
 }
 
