@@ -35,3 +35,10 @@ function(freestd_add_test)
         set_property(TEST ${ARG_NAME} APPEND PROPERTY ENVIRONMENT ${FREESTD_TEST_ENVIRONMENT})
     endif()
 endfunction()
+
+# freestd_skipped_test(NAME REASON): a test that cannot run on this target,
+# reported by ctest as skipped, under its own name and with the reason.
+function(freestd_skipped_test name reason)
+    freestd_add_test(NAME ${name} COMMAND bash -c "echo \"skipped: $1\"; exit 77" -- "${reason}")
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()

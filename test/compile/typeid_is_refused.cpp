@@ -1,5 +1,6 @@
-// typeid is refused when the program is built: there is no <typeinfo>. The
-// twin names the type statically and compiles.
+// typeid is refused when the program is built: there is no <typeinfo> (and
+// with -fno-rtti no type information at all). The twin names the type
+// statically and compiles.
 
 #include <io/print>
 

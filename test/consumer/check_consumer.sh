@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check_consumer.sh BUILD_DIR SOURCE_DIR COMPILER BUILD_TYPE STATIC [CXX_FLAGS [LINKER_FLAGS]]
+# check_consumer.sh BUILD_DIR SOURCE_DIR COMPILER BUILD_TYPE STATIC [CXX_FLAGS [LINKER_FLAGS [TOOLCHAIN_FILE [EMULATOR...]]]]
 # Installs the built freestd into a scratch prefix, then builds the consumer
 # project two ways, through the installed CMake package and through
 # add_subdirectory of the source tree (which must build and install nothing
@@ -7,9 +7,15 @@
 # print exactly its .expected file and need nothing but libc. STATIC (ON or
 # OFF) adds statically linked twins. Then the first program by hand with
 # pkg-config's flags, and a dynamic_cast, which must be refused when built,
-# with a message that names the cause.
+# with a message that names the cause. A cross build names its toolchain
+# file, which gives the consumer its compilers and flags as it gives them to
+# a user, and the emulator that runs its programs. Where the emulator shows
+# both streams on one console (picolibc's semihosting; FREESTD_ONE_CONSOLE
+# set), a program's .console file, if it has one, holds what that shows.
 set -euo pipefail
-build=$1 source=$2 compiler=$3 build_type=$4 static=$5 flags=${6:-} link_flags=${7:-}
+build=$1 source=$2 compiler=$3 build_type=$4 static=$5 flags=${6:-} link_flags=${7:-} toolchain=${8:-}
+shift $(($# < 8 ? $# : 8))
+emulator=("$@")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -17,7 +23,7 @@ status=0
 
 check_output() {
     local how=$1 program=$2 expected=$3 actual
-    actual=$("$program") || { echo "FAILED ($how): $program exited with $?"; status=1; return; }
+    actual=$("${emulator[@]}" "$program" </dev/null) || { echo "FAILED ($how): $program exited with $?"; status=1; return; }
     if [ "$actual" != "$(cat "$expected")" ]; then
         echo "FAILED ($how): $program printed:"
         echo "$actual"
@@ -30,19 +36,27 @@ check_output() {
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 
-# The C compiler of the same family as the C++ one.
-c_compiler=cc
-"$compiler" --version | grep -q clang && c_compiler=clang
+if [ -n "$toolchain" ]; then
+    compilers=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+else
+    # The C compiler of the same family as the C++ one.
+    c_compiler=cc
+    "$compiler" --version | grep -q clang && c_compiler=clang
+    compilers=(-DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_C_COMPILER="$c_compiler" -DCMAKE_CXX_FLAGS="$flags"
+        -DCMAKE_EXE_LINKER_FLAGS="$link_flags")
+fi
 for via in package subdirectory; do
     cmake -S "$here" -B "$scratch/$via" -DFREESTD_VIA="$via" -DFREESTD_SOURCE_DIR="$source" \
-        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_C_COMPILER="$c_compiler" \
-        -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
+        -DCMAKE_PREFIX_PATH="$scratch/prefix" "${compilers[@]}" -DCMAKE_BUILD_TYPE="$build_type" \
         -DFREESTD_STATIC="$static" >"$scratch/$via.log" 2>&1 || { cat "$scratch/$via.log"; exit 1; }
     cmake --build "$scratch/$via" -j 4 >"$scratch/$via.build.log" 2>&1 || { cat "$scratch/$via.build.log"; exit 1; }
     echo "hello from a consumer: [3, 4]" >"$scratch/consumer.expected"
     check_output "$via" "$scratch/$via/consumer" "$scratch/consumer.expected"
     for expected in "$here"/programs/*.expected; do
         name=$(basename "$expected" .expected)
+        if [ -n "${FREESTD_ONE_CONSOLE:-}" ] && [ -e "$here/programs/$name.console" ]; then
+            expected=$here/programs/$name.console
+        fi
         check_output "$via" "$scratch/$via/$name" "$expected"
         if [ "$static" = ON ] && [ -e "$here/programs/$name.cpp" ] && [ "$name" != mixed_cxx ]; then
             check_output "$via, static" "$scratch/$via/${name}_static" "$expected"

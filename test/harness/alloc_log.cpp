@@ -21,6 +21,8 @@ void* __wrap_malloc(size_t len)
         alloc_log.fail_next_malloc = false;
     else
         block = __real_malloc(len);
+    if (block != nullptr)
+        ++alloc_log.blocks_held;
     alloc_log.last_malloc_result = block;
     return block;
 }
@@ -29,6 +31,8 @@ void __wrap_free(void* p)
 {
     ++alloc_log.frees;
     alloc_log.last_freed = p;
+    if (p != nullptr)
+        --alloc_log.blocks_held;
     __real_free(p);
 }
 

@@ -12,6 +12,10 @@ struct AllocLog {
     void* last_malloc_result;
     size_t frees;
     void* last_freed;
+    // Blocks handed out less blocks given back (a null free gives nothing
+    // back): work that holds the heap flat leaves it as it found it, on every
+    // libc.
+    long blocks_held;
     // The next malloc returns null without asking libc.
     bool fail_next_malloc;
 };

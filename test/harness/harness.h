@@ -4,14 +4,44 @@
 // library. A test program defines each case once with TEST_CASE(name) and
 // runs them all, in the order they are written, with run_enlisted(); checks
 // report file, line, expected and actual, and the run ends with the line
-// "N passed, N failed". A case that crashes the program is named on standard
-// error before the program dies of the same signal. Death tests run code in a
-// forked child and report how it ended and every byte it wrote to standard
-// output and standard error.
+// "N passed, N failed" (", N skipped" follows when a case was skipped). A
+// case that crashes the program is named on standard error before the
+// program dies of the same signal. Death tests run code in a forked child and
+// report how it ended and every byte it wrote to standard output and standard
+// error; on a target without processes (bare metal) each case that asks for a
+// child is skipped, by name.
 
+#include <inttypes.h>
+#include <limits.h>
+#include <signal.h>
 #include <stddef.h>
 
+// NOTE: arm-none-eabi GCC brings its own <stdint.h>, so newlib's <inttypes.h>
+// never learns that int64_t exists and leaves out PRId64; newlib's int64_t is
+// long long.
+#if defined(_NEWLIB_VERSION) && !defined(PRId64)
+#define PRId64 "lld"
+#endif
+
+// NOTE: picolibc 1.8's <limits.h> leaves out the long long limits in C++
+// (its include_next of GCC's own file does not bring them); they are the
+// compiler's.
+#ifndef LLONG_MAX
+#define LLONG_MAX __LONG_LONG_MAX__
+#define LLONG_MIN (-LLONG_MAX - 1)
+#define ULLONG_MAX (LLONG_MAX * 2ULL + 1)
+#endif
+
 namespace harness {
+
+// The signal that ends a process at a trap instruction (__builtin_trap).
+#if defined(__aarch64__)
+constexpr int trap_signal = SIGTRAP;
+#elif defined(__x86_64__) || defined(__i386__) || defined(__arm__)
+constexpr int trap_signal = SIGILL;
+#else
+#error "name the signal of this architecture's trap instruction"
+#endif
 
 struct Case {
     const char* name;
@@ -52,6 +82,11 @@ Text describe(const void* v);
 
 // Records a failed check of the running case.
 void fail(const char* file, int line, const char* check, const Text& expected, const Text& actual);
+
+// Marks the running case as skipped for reason, a fixed text: it is reported
+// by name, counted apart from passed and failed, and its checks from here on
+// record nothing.
+void skip_case(const char* reason);
 
 // A label shown with every failure while it is alive: the row of a table.
 class Row {
@@ -101,7 +136,9 @@ struct Outcome {
 };
 
 // Runs body in a forked child whose standard output and standard error are
-// pipes; a child whose body returns ends with exit(0), flushing stdio.
+// pipes; a child whose body returns ends with exit(0), flushing stdio. On a
+// target without processes body does not run: the case is skipped and the
+// outcome is empty.
 Outcome in_child(void (*body)(void*), void* context);
 
 template <typename F>
@@ -118,7 +155,7 @@ void hold_output();
 void report_going_on();
 
 // Whether the child stopped as unwrap of an empty Option stops a process: at
-// once, by SIGILL, writing nothing, not even the output that stdio held.
+// once, by trap_signal, writing nothing, not even the output that stdio held.
 bool check_stops_at_once(const char* file, int line, const char* check, const Outcome& o);
 bool check_signal(const char* file, int line, const char* check, const Outcome& o, int signal);
 

@@ -2,6 +2,9 @@
 // expected and actual values, and must fail the program; a case that crashes
 // must be named.
 
+// strsignal is POSIX; picolibc declares it only when asked.
+#define _POSIX_C_SOURCE 200809L
+
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -49,8 +52,12 @@ TEST_CASE(failures_are_reported_and_counted)
     CHECK(strstr(o.out.data, first));
     CHECK(strstr(o.out.data, "  expected: \"abd\"\n  actual:   \"abc\"\n"));
     CHECK(strstr(o.out.data, "  expected: 3 bytes \"a\\x00c\"\n  actual:   3 bytes \"a\\x00b\"\n"));
-    CHECK(strstr(o.out.data, "CHECK_STOPS_AT_ONCE((void)0) failed in case 'failing', row row one\n"
-                             "  expected: signal 4 (Illegal instruction)\n  actual:   exit status 0\n"));
+    char stop_report[200];
+    snprintf(stop_report, sizeof stop_report,
+             "CHECK_STOPS_AT_ONCE((void)0) failed in case 'failing', row row one\n"
+             "  expected: signal %d (%s)\n  actual:   exit status 0\n",
+             harness::trap_signal, strsignal(harness::trap_signal));
+    CHECK(strstr(o.out.data, stop_report));
     CHECK(strstr(o.out.data, "  expected: 0 bytes \"\"\n  actual:   4 bytes \"held\"\n"));
     CHECK(strstr(o.out.data, "  expected: 0 bytes \"\"\n  actual:   7 bytes \"went on\"\n"));
     CHECK(strstr(o.out.data, "\n1 passed, 1 failed\n"));
@@ -69,8 +76,9 @@ TEST_CASE(a_crashing_case_is_named)
 TEST_CASE(child_outcome_is_captured)
 {
     harness::Outcome o = harness::in_child([] {
-        dprintf(1, "to out");
-        dprintf(2, "to err");
+        fputs("to out", stdout);
+        fflush(stdout);
+        fputs("to err", stderr);
         raise(SIGTERM);
     });
     CHECK_SIGNAL(o, SIGTERM);

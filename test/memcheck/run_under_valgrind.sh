@@ -10,7 +10,10 @@
 set -u
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-valgrind --tool=memcheck --error-exitcode=99 --leak-check=no --trace-children=yes \
+# NOTE: --fair-sched=yes: valgrind runs one thread at a time, and its default
+# lock let threads that spin-wait (the function-local static race) starve the
+# others for minutes; the fair one hands the turn round in order.
+valgrind --tool=memcheck --fair-sched=yes --error-exitcode=99 --leak-check=no --trace-children=yes \
     --soname-synonyms=somalloc=nouserintercepts --suppressions="$(dirname "$0")/deliberate.supp" \
     --log-file="$logs/%p.log" "$@"
 status=$?

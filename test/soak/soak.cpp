@@ -1,19 +1,23 @@
 // A soak: the demonstration line printed a million times to /dev/null holds
-// the heap flat, and the run's peak resident memory stays within 1 MiB of a
-// run of a thousand lines.
+// the heap flat (every block taken is given back), and the run's peak
+// resident memory stays within 1 MiB of a run of a thousand lines. An
+// argument gives a smaller count of lines for the long run, under an
+// emulator.
 
 #include <io/print>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "alloc_log.h"
 #include "harness.h"
 
 namespace {
+
+long long_run_lines = 1000000;
 
 struct Figures {
     long heap_growth;
@@ -29,13 +33,12 @@ Figures run(long lines)
         for (int i = 1; i <= 4; ++i)
             v.push(i);
         println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
-        size_t before = mallinfo2().uordblks;
+        long before = alloc_log.blocks_held;
         for (long i = 0; i < lines; ++i)
             println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
-        size_t after = mallinfo2().uordblks;
         rusage usage;
         getrusage(RUSAGE_SELF, &usage);
-        dprintf(2, "%ld %ld", static_cast<long>(after - before), usage.ru_maxrss);
+        dprintf(2, "%ld %ld", alloc_log.blocks_held - before, static_cast<long>(usage.ru_maxrss));
     });
     CHECK_EXIT(o, 0);
     Figures f = {-1, -1};
@@ -46,9 +49,9 @@ Figures run(long lines)
 TEST_CASE(a_million_lines_hold_memory_flat)
 {
     Figures short_run = run(1000);
-    Figures long_run = run(1000000);
-    dprintf(1, "1,000 lines: heap growth %ld bytes, peak %ld KiB; 1,000,000 lines: heap growth %ld bytes, peak %ld KiB\n",
-            short_run.heap_growth, short_run.peak_kib, long_run.heap_growth, long_run.peak_kib);
+    Figures long_run = run(long_run_lines);
+    dprintf(1, "1000 lines: blocks gained %ld, peak %ld KiB; %ld lines: blocks gained %ld, peak %ld KiB\n",
+            short_run.heap_growth, short_run.peak_kib, long_run_lines, long_run.heap_growth, long_run.peak_kib);
     CHECK_EQ(short_run.heap_growth, 0L);
     CHECK_EQ(long_run.heap_growth, 0L);
     CHECK(long_run.peak_kib - short_run.peak_kib <= 1024);
@@ -56,7 +59,9 @@ TEST_CASE(a_million_lines_hold_memory_flat)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1)
+        long_run_lines = atol(argv[1]);
     return harness::run_enlisted();
 }

@@ -25,8 +25,9 @@ struct BadInput {
 };
 
 const BadInput bad_inputs[] = {
-    {"more placeholders than arguments", [] { println(two_placeholders, 1); }, SIGILL, "", ""},
-    {"huge reserve", [] { (void)Vec<int>().reserve(SIZE_MAX / 8); }, SIGABRT, "", "out of memory\n"},
+    {"more placeholders than arguments", [] { println(two_placeholders, 1); }, harness::trap_signal, "", ""},
+    // The largest request whose byte count still fits in size_t.
+    {"huge reserve", [] { (void)Vec<int>().reserve(SIZE_MAX / sizeof(int)); }, SIGABRT, "", "out of memory\n"},
     {"reserve whose byte count overflows", [] { (void)Vec<String>().reserve(SIZE_MAX / 2); }, SIGABRT, "",
      "out of memory\n"},
     {"null character string", [] { println("[{}]", static_cast<const char*>(nullptr)); }, 0, "[(null)]\n", ""},

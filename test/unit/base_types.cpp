@@ -51,6 +51,10 @@ void check_integer_type(const char* conversion, I smallest, I largest)
 
 TEST_CASE(every_integer_type_is_decimal)
 {
+#if defined(_NEWLIB_VERSION) && !defined(__PICOLIBC__)
+    // The expected texts come from libc's printf.
+    harness::skip_case("newlib's printf lacks the z length modifier, and newlib-nano's hh and ll as well");
+#endif
     struct {
         const char* type;
         void (*check)();
@@ -117,8 +121,10 @@ TEST_CASE(addresses_are_hex)
 {
     check_text<const void*>(nullptr, "0x0");
     check_text<void*>(nullptr, "0x0");
-    check_text<const void*>(reinterpret_cast<const void*>(0xdeadbeefUL), "0xdeadbeef");
-    check_text<void*>(reinterpret_cast<void*>(0x7fffffffffffUL), "0x7fffffffffff");
+    check_text<const void*>(reinterpret_cast<const void*>(uintptr_t(0xdeadbeef)), "0xdeadbeef");
+    // The highest address of this target's pointers, every digit kept.
+    check_text<void*>(reinterpret_cast<void*>(UINTPTR_MAX),
+                      sizeof(void*) == 8 ? "0xffffffffffffffff" : "0xffffffff");
     int x = 0;
     char expected[32];
     snprintf(expected, sizeof expected, "%p", static_cast<void*>(&x));
@@ -151,6 +157,10 @@ TEST_CASE(double_is_fixed_point_with_six_decimals)
 
 TEST_CASE(longest_doubles_keep_every_digit)
 {
+#ifdef __PICOLIBC__
+    // The expected texts come from libc's snprintf.
+    harness::skip_case("picolibc's \"%f\" keeps 17 significant digits and writes zeros after them");
+#endif
     const double rows[] = {DBL_MAX, -DBL_MAX, 1.2345e100};
     for (double val : rows) {
         char expected[400];

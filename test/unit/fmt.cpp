@@ -4,7 +4,6 @@
 
 #include <format/fmt>
 
-#include <malloc.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -223,13 +222,10 @@ TEST_CASE(format_keeps_no_memory)
         String text = format("Hello!!!! {}, {}, {}, {} {} {{}}", "meow", 420.0, i, v, word);
         text.clear();
     };
-    // NOTE: The first call warms libc up: blocks that glibc keeps in its
-    // per-thread cache after free still count as in use.
-    one_call(0);
-    size_t before = mallinfo2().uordblks;
+    long before = alloc_log.blocks_held;
     for (int i = 0; i < 10000; ++i)
         one_call(i);
-    CHECK_EQ(mallinfo2().uordblks, before);
+    CHECK_EQ(alloc_log.blocks_held, before);
 }
 
 TEST_CASE(cases_are_called_before_the_pattern_is_scanned)

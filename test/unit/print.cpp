@@ -3,7 +3,6 @@
 #include <io/print>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -74,7 +73,7 @@ TEST_CASE(nothing_is_written_when_formatting_stops)
         setvbuf(stdout, nullptr, _IONBF, 0);
         print(static_cast<const char*>(long_pattern));
     });
-    CHECK_SIGNAL(o, SIGILL);
+    CHECK_SIGNAL(o, harness::trap_signal);
     CHECK_OUTPUT(o.out, "");
 }
 
@@ -135,17 +134,17 @@ TEST_CASE(print_takes_no_heap_memory)
 
 TEST_CASE(heap_stays_flat_across_100000_lines)
 {
-    // The child reports the bytes in use before and after on standard error.
+    // The child reports the blocks it gained on standard error.
     harness::Outcome o = harness::in_child([] {
-        dup2(open("/dev/null", O_WRONLY), 1);
+        if (freopen("/dev/null", "w", stdout) == nullptr)
+            abort();
         Vec<int> v;
         v.push(1);
         println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
-        size_t before = mallinfo2().uordblks;
+        long before = alloc_log.blocks_held;
         for (int i = 0; i < 100000; ++i)
             println("Hello!!!! {}, {}, {}, {}", "meow", 420.0, i, v);
-        size_t after = mallinfo2().uordblks;
-        dprintf(2, "%zu", after - before);
+        fprintf(stderr, "%ld", alloc_log.blocks_held - before);
     });
     CHECK_EXIT(o, 0);
     CHECK_OUTPUT(o.err, "0");

@@ -1,7 +1,9 @@
 // The run-time support that compiled C++ calls into: the terminate path and
 // the guards of function-local statics.
 
+#if defined(__unix__)
 #include <pthread.h>
+#endif
 #include <signal.h>
 #include <stdint.h>
 
@@ -116,6 +118,8 @@ struct Racer {
     int seen;
 };
 
+#if defined(__unix__)
+
 void* race(void* arg)
 {
     Racer* racer = static_cast<Racer*>(arg);
@@ -143,6 +147,12 @@ TEST_CASE(racing_threads_construct_a_static_once)
         CHECK_EQ(constructions[round], 1);
     }
 }
+#else
+TEST_CASE(racing_threads_construct_a_static_once)
+{
+    harness::skip_case("it needs threads, which bare metal does not have");
+}
+#endif
 
 } // namespace
 

@@ -14,7 +14,8 @@ int main()
     Wide* w = new (std::nothrow) Wide{6};
     println("aligned nothrow new: {}", w != nullptr ? w->v : -1);
     delete w;
-    size_t huge = static_cast<size_t>(-1) / 2;
+    // More than any address space holds, 32-bit ones included.
+    size_t huge = static_cast<size_t>(-1) - 4095;
     void* none = operator new(huge, std::nothrow);
     void* none_aligned = operator new(huge, std::align_val_t(64), std::nothrow);
     println("too much: {} {}", none == nullptr ? "null" : "a block", none_aligned == nullptr ? "null" : "a block");
