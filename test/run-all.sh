@@ -13,32 +13,20 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out=${FREESTD_MATRIX_DIR:-$root/build/matrix}
-mkdir -p "$out"
+cd "$root"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 fuzz_seconds=${FREESTD_FUZZ_SECONDS:-60}
 
-# compiler, standard, exceptions, build type, checking (none, or the
-# FREESTD_ option that names it)
-configurations=(
-    "g++     17 on  Debug   none"
-    "g++     20 on  Release BENCH"
-    "g++     17 off Debug   none"
-    "g++     20 off Release none"
-    "clang++ 17 on  Debug   none"
-    "clang++ 20 on  Release none"
-    "clang++ 17 off Debug   none"
-    "clang++ 20 off Release none"
-    "clang++ 17 on  Debug   SANITIZE"
-    "g++     17 on  Debug   VALGRIND"
-    "clang++ 17 on  Debug   FUZZ"
-)
-
-# Each with exceptions on, in a debug build: the case whose links need most
-# (the unwinder, ARM's clean-up routine).
-all_targets="x86_64-linux-musl x86_64-linux-musl-clang i686-linux-gnu aarch64-linux-gnu cortex-m3-picolibc
-    cortex-m3-newlib cortex-m3-newlib-nano"
+# Every configuration and target is a preset of CMakePresets.json, built in
+# build/matrix/NAME: a failing one is rebuilt alone with
+# "cmake --preset NAME && cmake --build --preset NAME && ctest --preset NAME".
+# The targets (each with exceptions on, in a debug build: the case whose
+# links need most, the unwinder and ARM's clean-up routine) are the presets
+# named target-*.
+presets=$(cmake --list-presets | sed -n 's/^ *"\([^"]*\)".*/\1/p')
+configurations=$(grep -v '^target-' <<<"$presets")
+all_targets=$(sed -n 's/^target-//p' <<<"$presets")
 targets=${FREESTD_TARGETS:-$all_targets}
 [ "$targets" = none ] && targets=""
 
@@ -53,17 +41,17 @@ join_lines() {
 broken=()
 target_results=()
 
-# build_and_test NAME VERBOSE CMAKE_ARGUMENT...: configures, builds and tests
-# one configuration in $out/NAME, adds its tests to the counts, and leaves
-# its one-line result in $result.
+# build_and_test PRESET VERBOSE: configures, builds and tests one preset in
+# build/matrix/PRESET, adds its tests to the counts, and leaves its one-line
+# result in $result.
 build_and_test() {
     local name=$1 verbose=$2
-    shift 2
-    local dir="$out/$name" log="$out/$name.test.log"
+    local dir="$root/build/matrix/$name" log="$root/build/matrix/$name.test.log"
     echo "=== $name"
+    mkdir -p "$root/build/matrix"
     rm -rf "$dir/sanitizer-logs"
-    if ! cmake -S "$root" -B "$dir" -DFREESTD_WERROR=ON "$@" >"$dir.configure.log" 2>&1 ||
-        ! cmake --build "$dir" -j "$jobs" >"$dir.build.log" 2>&1; then
+    if ! cmake --preset "$name" -DFREESTD_FUZZ_SECONDS="$fuzz_seconds" >"$dir.configure.log" 2>&1 ||
+        ! cmake --build --preset "$name" -j "$jobs" >"$dir.build.log" 2>&1; then
         cat "$dir.configure.log" "$dir.build.log" 2>/dev/null | tail -40
         broken+=("$name (build)")
         failed=$((failed + 1))
@@ -72,7 +60,7 @@ build_and_test() {
     fi
     local ctest_options=()
     [ "$verbose" = verbose ] && ctest_options=(-V)
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${ctest_options[@]}" >"$log" 2>&1
+    ctest --preset "$name" -j "$jobs" "${ctest_options[@]}" >"$log" 2>&1
     local summary
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log")
     echo "$summary"
@@ -106,26 +94,14 @@ build_and_test() {
     grep -E 'stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" || true
 }
 
-for configuration in "${configurations[@]}"; do
-    read -r compiler standard exceptions build_type checking <<<"$configuration"
-    name="$compiler-c++$standard-exceptions-$exceptions-$build_type"
-    flags=""
-    [ "$exceptions" = off ] && flags="-fno-exceptions -fno-rtti"
-    options=()
+for name in $configurations; do
     verbose=quiet
-    if [ "$checking" != none ]; then
-        name="$name-$checking"
-        options=(-DFREESTD_"$checking"=ON -DFREESTD_FUZZ_SECONDS="$fuzz_seconds")
-    fi
-    [ "$checking" = FUZZ ] && verbose=verbose
-    build_and_test "$name" "$verbose" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_STANDARD="$standard" \
-        -DCMAKE_CXX_STANDARD_REQUIRED=ON -DCMAKE_CXX_EXTENSIONS=OFF -DCMAKE_BUILD_TYPE="$build_type" \
-        -DCMAKE_CXX_FLAGS="$flags" "${options[@]}"
+    [[ "$name" = *-fuzz ]] && verbose=verbose
+    build_and_test "$name" "$verbose"
 done
 
 for target in $targets; do
-    build_and_test "target-$target" quiet -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$target.cmake" \
-        -DCMAKE_CXX_STANDARD=17 -DCMAKE_CXX_STANDARD_REQUIRED=ON -DCMAKE_CXX_EXTENSIONS=OFF -DCMAKE_BUILD_TYPE=Debug
+    build_and_test "target-$target" quiet
     target_results+=("target $target: $result")
 done
 

@@ -63,17 +63,50 @@ void append(Bytes& b, const char* data, size_t len)
     b.data[b.len] = '\0';
 }
 
-Text describe(bool v) { return format_text("%s", v ? "true" : "false"); }
-Text describe(char v) { return quote(&v, 1); }
-Text describe(int v) { return format_text("%d", v); }
-Text describe(unsigned v) { return format_text("%u", v); }
-Text describe(long v) { return format_text("%ld", v); }
-Text describe(unsigned long v) { return format_text("%lu", v); }
-Text describe(long long v) { return format_text("%lld", v); }
-Text describe(unsigned long long v) { return format_text("%llu", v); }
-Text describe(double v) { return format_text("%.17g", v); }
-Text describe(const char* v) { return v ? quote(v, strlen(v)) : format_text("(null)"); }
-Text describe(const void* v) { return format_text("%p", v); }
+Text describe(bool v)
+{
+    return format_text("%s", v ? "true" : "false");
+}
+Text describe(char v)
+{
+    return quote(&v, 1);
+}
+Text describe(int v)
+{
+    return format_text("%d", v);
+}
+Text describe(unsigned v)
+{
+    return format_text("%u", v);
+}
+Text describe(long v)
+{
+    return format_text("%ld", v);
+}
+Text describe(unsigned long v)
+{
+    return format_text("%lu", v);
+}
+Text describe(long long v)
+{
+    return format_text("%lld", v);
+}
+Text describe(unsigned long long v)
+{
+    return format_text("%llu", v);
+}
+Text describe(double v)
+{
+    return format_text("%.17g", v);
+}
+Text describe(const char* v)
+{
+    return v ? quote(v, strlen(v)) : format_text("(null)");
+}
+Text describe(const void* v)
+{
+    return format_text("%p", v);
+}
 
 Text running_case()
 {
@@ -86,13 +119,18 @@ void fail(const char* file, int line, const char* check, const Text& expected, c
     if (current_skip != nullptr)
         return;
     current_failed = true;
-    say("%s:%d: %s failed in case '%s'%s%s\n  expected: %s\n  actual:   %s\n", file, line, check,
-            current_case, current_row ? ", row " : "", current_row ? current_row : "", expected.chars,
-            actual.chars);
+    say("%s:%d: %s failed in case '%s'%s%s\n  expected: %s\n  actual:   %s\n", file, line, check, current_case,
+        current_row ? ", row " : "", current_row ? current_row : "", expected.chars, actual.chars);
 }
 
-Row::Row(const char* label) : previous(current_row) { current_row = label; }
-Row::~Row() { current_row = previous; }
+Row::Row(const char* label) : previous(current_row)
+{
+    current_row = label;
+}
+Row::~Row()
+{
+    current_row = previous;
+}
 
 bool check_str(const char* file, int line, const char* check, const char* actual, const char* expected)
 {

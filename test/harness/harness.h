@@ -162,9 +162,9 @@ bool check_signal(const char* file, int line, const char* check, const Outcome& 
 } // namespace harness
 
 // Defines the case `name` (its words joined by underscores) and enlists it.
-#define TEST_CASE(name)                                                  \
-    void name();                                                         \
-    const bool name##_enlisted = ::harness::enlist({#name, name});       \
+#define TEST_CASE(name)                                            \
+    void name();                                                   \
+    const bool name##_enlisted = ::harness::enlist({#name, name}); \
     void name()
 
 #define CHECK(cond) ::harness::check_eq(__FILE__, __LINE__, "CHECK(" #cond ")", static_cast<bool>(cond), true)
@@ -173,21 +173,21 @@ bool check_signal(const char* file, int line, const char* check, const Outcome& 
 #define CHECK_STR(actual, expected) \
     ::harness::check_str(__FILE__, __LINE__, "CHECK_STR(" #actual ", " #expected ")", actual, expected)
 // expected is a string literal; its zero bytes count, its terminator does not.
-#define CHECK_BYTES(actual, actual_len, expected)                                                       \
+#define CHECK_BYTES(actual, actual_len, expected)                                                             \
     ::harness::check_bytes(__FILE__, __LINE__, "CHECK_BYTES(" #actual ", " #expected ")", actual, actual_len, \
                            expected, sizeof(expected) - 1)
-#define CHECK_RANGE(actual, actual_len, expected, expected_len)                                                \
+#define CHECK_RANGE(actual, actual_len, expected, expected_len)                                               \
     ::harness::check_bytes(__FILE__, __LINE__, "CHECK_RANGE(" #actual ", " #expected ")", actual, actual_len, \
                            expected, expected_len)
 #define CHECK_OUTPUT(bytes, expected) CHECK_BYTES((bytes).data, (bytes).len, expected)
 #define CHECK_EXIT(outcome, code) \
     ::harness::check_exit(__FILE__, __LINE__, "CHECK_EXIT(" #outcome ", " #code ")", outcome, code)
-#define CHECK_STOPS_AT_ONCE(...)                                                                            \
-    ::harness::check_stops_at_once(__FILE__, __LINE__, "CHECK_STOPS_AT_ONCE(" #__VA_ARGS__ ")",             \
-                                   ::harness::in_child([&] {                                                 \
-                                       ::harness::hold_output();                                             \
-                                       __VA_ARGS__;                                                          \
-                                       ::harness::report_going_on();                                         \
+#define CHECK_STOPS_AT_ONCE(...)                                                                \
+    ::harness::check_stops_at_once(__FILE__, __LINE__, "CHECK_STOPS_AT_ONCE(" #__VA_ARGS__ ")", \
+                                   ::harness::in_child([&] {                                    \
+                                       ::harness::hold_output();                                \
+                                       __VA_ARGS__;                                             \
+                                       ::harness::report_going_on();                            \
                                    }))
 #define CHECK_SIGNAL(outcome, sig) \
     ::harness::check_signal(__FILE__, __LINE__, "CHECK_SIGNAL(" #outcome ", " #sig ")", outcome, sig)

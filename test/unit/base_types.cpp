@@ -39,8 +39,13 @@ TEST_CASE(int_is_decimal)
 template <typename I>
 void check_integer_type(const char* conversion, I smallest, I largest)
 {
-    const I values[] = {smallest, static_cast<I>(smallest + 1), static_cast<I>(-1 < 0 && smallest < 0 ? -1 : 1),
-                        0, 1, static_cast<I>(largest - 1), largest};
+    const I values[] = {smallest,
+                        static_cast<I>(smallest + 1),
+                        static_cast<I>(-1 < 0 && smallest < 0 ? -1 : 1),
+                        0,
+                        1,
+                        static_cast<I>(largest - 1),
+                        largest};
     for (I val : values) {
         char expected[32];
         snprintf(expected, sizeof expected, conversion, val);
@@ -123,8 +128,7 @@ TEST_CASE(addresses_are_hex)
     check_text<void*>(nullptr, "0x0");
     check_text<const void*>(reinterpret_cast<const void*>(uintptr_t(0xdeadbeef)), "0xdeadbeef");
     // The highest address of this target's pointers, every digit kept.
-    check_text<void*>(reinterpret_cast<void*>(UINTPTR_MAX),
-                      sizeof(void*) == 8 ? "0xffffffffffffffff" : "0xffffffff");
+    check_text<void*>(reinterpret_cast<void*>(UINTPTR_MAX), sizeof(void*) == 8 ? "0xffffffffffffffff" : "0xffffffff");
     int x = 0;
     char expected[32];
     snprintf(expected, sizeof expected, "%p", static_cast<void*>(&x));

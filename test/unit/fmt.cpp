@@ -102,17 +102,14 @@ const FormatCase placeholder_rows[] = {
     {"every kind of value in one pattern",
      [] {
          char text[] = "text";
-         return format("{} {} {} {} {} {} {} {} {}", static_cast<signed char>(-5), static_cast<unsigned short>(7),
-                       -8L, 9ULL, sizeof(int), true, 'c', 1.5f, text);
+         return format("{} {} {} {} {} {} {} {} {}", static_cast<signed char>(-5), static_cast<unsigned short>(7), -8L,
+                       9ULL, sizeof(int), true, 'c', 1.5f, text);
      },
      "-5 7 -8 9 4 true c 1.500000 text"},
     {"address", [] { return format("at {}", static_cast<const void*>(nullptr)); }, "at 0x0"},
     {"options", [] { return format("{} {} {}", Option<int>(3), Option<int>(), Option<const char*>("x")); },
      "Some(3) None Some(x)"},
-    {"results",
-     [] {
-         return format("{} {}", Result<void, const char*>::ok(), Result<void, const char*>::err("bad"));
-     },
+    {"results", [] { return format("{} {}", Result<void, const char*>::ok(), Result<void, const char*>::err("bad")); },
      "Ok Err(bad)"},
 };
 

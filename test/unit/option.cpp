@@ -108,17 +108,20 @@ struct EmptyAccess {
 
 const EmptyAccess empty_accesses[] = {
     {"unwrap", [] { Option<int*>().unwrap(); }},
-    {"unwrap const", [] {
+    {"unwrap const",
+     [] {
          const Option<int*> o;
          o.unwrap();
      }},
     {"operator*", [] { *Option<int*>(); }},
     {"operator->", [] { Option<Tracked>()->value = 1; }},
-    {"operator* const", [] {
+    {"operator* const",
+     [] {
          const Option<int> o;
          (void)*o;
      }},
-    {"operator-> const", [] {
+    {"operator-> const",
+     [] {
          const Option<Tracked> o;
          (void)o->value;
      }},

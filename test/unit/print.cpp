@@ -21,7 +21,10 @@ struct PrintCase {
     size_t expected_len;
 };
 
-#define ROW(name, body, expected) {name, [] { body; }, expected, sizeof(expected) - 1}
+#define ROW(name, body, expected)                          \
+    {                                                      \
+        name, [] { body; }, expected, sizeof(expected) - 1 \
+    }
 
 const PrintCase rows[] = {
     ROW("print adds nothing", print("a{}", 1); print("b"), "a1b"),
@@ -29,12 +32,15 @@ const PrintCase rows[] = {
     ROW("println with arguments", println("{} {}", 1, 2), "1 2\n"),
     ROW("pattern ending in a line end", println("x\n"), "x\n\n"),
     ROW("calls keep their order", print("a"); println("b{}", 1); print("c"); println(""); print("d"), "ab1\nc\nd"),
-    ROW("zero characters are written", print("{}|{}", String("a\0b"), [] {
-            String s("a");
-            s.push('\0');
-            s.push('b');
-            return s;
-        }()), "a|a\0b"),
+    ROW("zero characters are written",
+        print("{}|{}", String("a\0b"),
+              [] {
+                  String s("a");
+                  s.push('\0');
+                  s.push('b');
+                  return s;
+              }()),
+        "a|a\0b"),
 };
 
 TEST_CASE(writes_exactly_the_text)

@@ -120,7 +120,8 @@ struct FailedUnwrap {
 const FailedUnwrap failed_unwraps[] = {
     {"without a value", [] { Result<void, const char*>::err(message).unwrap(); }},
     {"with a value", [] { (void)Parsed::err(message).unwrap(); }},
-    {"with a value, read-only", [] {
+    {"with a value, read-only",
+     [] {
          const Parsed r = Parsed::err(message);
          (void)r.unwrap();
      }},

@@ -106,10 +106,12 @@ template <int... Rounds>
 constexpr int (*RoundTable<Rounds...>::calls[sizeof...(Rounds)])();
 
 template <int N, int... Rounds>
-struct MakeRounds : MakeRounds<N - 1, N - 1, Rounds...> {};
+struct MakeRounds : MakeRounds<N - 1, N - 1, Rounds...> {
+};
 
 template <int... Rounds>
-struct MakeRounds<0, Rounds...> : RoundTable<Rounds...> {};
+struct MakeRounds<0, Rounds...> : RoundTable<Rounds...> {
+};
 
 using Rounds = MakeRounds<rounds>;
 
@@ -123,8 +125,7 @@ struct Racer {
 void* race(void* arg)
 {
     Racer* racer = static_cast<Racer*>(arg);
-    while (!__atomic_load_n(&start, __ATOMIC_ACQUIRE)) {
-    }
+    while (!__atomic_load_n(&start, __ATOMIC_ACQUIRE)) {}
     racer->seen = Rounds::calls[racer->round]();
     return nullptr;
 }

@@ -22,7 +22,8 @@ TEST_CASE(built_from_text_copies_it)
     struct {
         const char* text;
         size_t slots;
-    } const rows[] = {{"", 16}, {"abc", 16}, {sixteen, 16}, {seventeen, 32}, {"0123456789012345678901234567890123", 64}};
+    } const rows[] = {
+        {"", 16}, {"abc", 16}, {sixteen, 16}, {seventeen, 32}, {"0123456789012345678901234567890123", 64}};
     for (const auto& row : rows) {
         harness::Row label(row.text);
         reset_alloc_log();
@@ -119,8 +120,7 @@ const SelfAppend self_appends[] = {
          s.push_str(c);
      },
      "abcdefghijklmnopabcdefghijklmnop"},
-    {"its own as_cstr, growing", "abcdefghijklmno",
-     [](String& s) { s.push_str(s.as_cstr()); },
+    {"its own as_cstr, growing", "abcdefghijklmno", [](String& s) { s.push_str(s.as_cstr()); },
      "abcdefghijklmnoabcdefghijklmno"},
     {"its own tail", "abcdef", [](String& s) { s.push_str(s.as_cstr() + 3); }, "abcdefdef"},
 };
@@ -247,15 +247,9 @@ TEST_CASE(starts_with_and_ends_with)
         bool starts;
         bool ends;
     } const rows[] = {
-        {"hello", "he", true, false},
-        {"hello", "lo", false, true},
-        {"hello", "", true, true},
-        {"hello", "hello", true, true},
-        {"hello", "hello!", false, false},
-        {"hello", "!hello", false, false},
-        {"hello", "hex", false, false},
-        {"abab", "ab", true, true},
-        {"", "", true, true},
+        {"hello", "he", true, false},   {"hello", "lo", false, true},      {"hello", "", true, true},
+        {"hello", "hello", true, true}, {"hello", "hello!", false, false}, {"hello", "!hello", false, false},
+        {"hello", "hex", false, false}, {"abab", "ab", true, true},        {"", "", true, true},
         {"", "a", false, false},
     };
     for (const auto& row : rows) {
@@ -304,8 +298,8 @@ TEST_CASE(substring_takes_the_characters_that_exist)
         size_t count;
         const char* expected;
     } const rows[] = {
-        {0, 5, "hello"},  {1, 3, "ell"}, {3, 100, "lo"}, {3, SIZE_MAX, "lo"},        {4, 1, "o"},
-        {0, 0, ""},       {5, 1, ""},    {6, 1, ""},     {SIZE_MAX, SIZE_MAX, ""},
+        {0, 5, "hello"}, {1, 3, "ell"}, {3, 100, "lo"}, {3, SIZE_MAX, "lo"},      {4, 1, "o"},
+        {0, 0, ""},      {5, 1, ""},    {6, 1, ""},     {SIZE_MAX, SIZE_MAX, ""},
     };
     String source("hello");
     for (const auto& row : rows) {

@@ -331,13 +331,18 @@ struct BadIndex {
 
 const BadIndex bad_indices[] = {
     {"a new vec at 0", [] { (void)Vec<int>()[0]; }},
-    {"one past the last", [] { Vec<int>{1, 2, 3}[3] = 0; }},
+    {"one past the last",
+     [] {
+         Vec<int>{1, 2, 3}[3] = 0;
+     }},
     {"the largest index", [] { (void)Vec<int>{1}[SIZE_MAX]; }},
-    {"read-only, one past the last", [] {
+    {"read-only, one past the last",
+     [] {
          const Vec<int> v = {1, 2};
          (void)v[2];
      }},
-    {"a cleared vec at 0", [] {
+    {"a cleared vec at 0",
+     [] {
          Vec<int> v = {1};
          v.clear();
          (void)v[0];
