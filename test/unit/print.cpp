@@ -2,12 +2,10 @@
 
 #include <io/print>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
 #include "alloc_log.h"
 #include "harness.h"
@@ -115,11 +113,8 @@ TEST_CASE(long_texts_are_written_whole)
 
 TEST_CASE(print_takes_no_heap_memory)
 {
-    // The child reports its figures on the standard error it had at first.
+    // The child reports its figures after everything it printed.
     harness::Outcome o = harness::in_child([] {
-        int report = dup(2);
-        dup2(open("/dev/null", O_WRONLY), 1);
-        dup2(1, 2);
         Vec<int> v;
         v.push(1);
         String word = letters(1000);
@@ -132,10 +127,14 @@ TEST_CASE(print_takes_no_heap_memory)
         eprint("{}", word);
         eprintln("{}", Result<void, const char*>::err("bad"));
         AllocLog seen = alloc_log;
-        dprintf(report, "%zu %zu", seen.mallocs, seen.frees);
+        printf("|%lu %lu", static_cast<unsigned long>(seen.mallocs), static_cast<unsigned long>(seen.frees));
     });
     CHECK_EXIT(o, 0);
-    CHECK_OUTPUT(o.err, "0 0");
+    const char figures[] = "|0 0";
+    const size_t n = sizeof figures - 1;
+    CHECK(o.out.len >= n);
+    if (o.out.len >= n)
+        CHECK_RANGE(o.out.data + o.out.len - n, n, figures, n);
 }
 
 TEST_CASE(heap_stays_flat_across_100000_lines)
