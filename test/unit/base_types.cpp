@@ -89,6 +89,10 @@ TEST_CASE(every_integer_type_is_decimal)
 // The numbers around every power of ten, where the count of digits changes.
 TEST_CASE(every_count_of_digits)
 {
+#if defined(_NEWLIB_VERSION) && !defined(__PICOLIBC__)
+    // The expected texts come from libc's printf.
+    harness::skip_case("newlib-nano's printf lacks the ll length modifier");
+#endif
     unsigned long long power = 1;
     for (int digits = 1; digits <= 20; ++digits) {
         const unsigned long long values[] = {power - 1, power, power + 1, power * 2 - 1};
