@@ -17,6 +17,7 @@
 #   peak_kib        the kernel's peak resident memory (one line per round);
 #   stripped_bytes  the stripped size of the program;
 #   libraries       the shared libraries it needs;
+#   flash_bytes     text + data of the program built for Cortex-M3;
 #   absent          the contender was not built ({fmt} may be missing).
 # The rounds (FREESTD_BENCH_ROUNDS, 5 by default) alternate the contenders.
 # Nothing is judged here: report.py reads the file.
@@ -172,3 +173,39 @@ for level in -O2 -O0; do
     done
     unset build_command
 done
+
+# Flash (text + data) of the demonstration program and of the C printf
+# program on Cortex-M3 with picolibc, both built alike: -Os, --gc-sections
+# (and -fno-exceptions -fno-rtti for the C++), with the compile and link
+# options of cmake/toolchain-cortex-m3-picolibc.cmake. flash_cortex_m3 uses
+# that file's
+# start-up, picolibc's semihosting crt0, whose fault handler calls printf and
+# so links libc's float printing into both programs; flash_cortex_m3_crt0
+# uses picolibc's plain crt0, which leaves printf to the program.
+if command -v arm-none-eabi-g++ >/dev/null && [ -e /usr/lib/picolibc/arm-none-eabi/picolibc.specs ]; then
+    echo "measuring: flash on Cortex-M3" >&2
+    sources=$(sed -n '/^set(FREESTD_SOURCES/,/)/p' "$root/CMakeLists.txt" | sed 's/set(FREESTD_SOURCES//; s/)//' | tr -s ' \n' ' ')
+    m3="-mcpu=cortex-m3 -mthumb -Os -ffunction-sections -fdata-sections"
+    m3_link="-Wl,--gc-sections -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000
+        -Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000"
+    for crt0 in semihost default; do
+        group=flash_cortex_m3
+        start=--crt0=semihost
+        if [ "$crt0" = default ]; then
+            group=flash_cortex_m3_crt0
+            start=
+        fi
+        # shellcheck disable=SC2086 # the option lists split into words
+        (cd "$root" && arm-none-eabi-g++ --specs=picolibcpp.specs $m3 -fno-exceptions -fno-rtti -std=c++17 -nostdinc++ \
+            -Isrc/include -x c++ test/test $sources -x none $start $m3_link -Tpicolibcpp.ld -nodefaultlibs \
+            -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group -o "$scratch/m3_freestd.elf")
+        # shellcheck disable=SC2086
+        arm-none-eabi-gcc --specs=picolibc.specs $m3 "$peers/demo_printf.c" $start $m3_link -Tpicolibc.ld \
+            -Wl,--start-group -lc -lsemihost -Wl,--end-group -o "$scratch/m3_printf.elf"
+        for c in freestd printf; do
+            put "$group" "$c" flash_bytes "$(arm-none-eabi-size "$scratch/m3_$c.elf" | awk 'NR == 2 { print $1 + $2 }')"
+        done
+    done
+else
+    echo "not measuring flash on Cortex-M3: needs gcc-arm-none-eabi and picolibc-arm-none-eabi" >&2
+fi

@@ -12,6 +12,9 @@ from html import escape
 
 OWN = "freestd"
 
+# The start-up code each Cortex-M3 build links.
+FLASH_START = {"flash_cortex_m3": "semihosting crt0 (the toolchain file's)", "flash_cortex_m3_crt0": "plain crt0"}
+
 
 def read_results(path):
     """{group: {contender: {measure: [values]}}}, in the order measured."""
@@ -173,6 +176,15 @@ def main(results_path, targets_path, chart_path):
           [[c, f"{number(figure(results, 'demo', c, 'stripped_bytes'))} bytes",
             number(own_size - figure(results, "demo", c, "stripped_bytes")), results["demo"][c]["libraries"][0].strip()]
            for c in contenders(results, "demo") if figure(results, "demo", c, "stripped_bytes") is not None])
+
+    flash = [g for g in results if g.startswith("flash")]
+    if flash:
+        print("Flash (text + data) on Cortex-M3 with picolibc")
+        print()
+        table(["start-up", "program", "flash", "freestd minus program"],
+              [[FLASH_START[g], c, f"{number(figure(results, g, c, 'flash_bytes'))} bytes",
+                number(figure(results, g, OWN, "flash_bytes") - figure(results, g, c, "flash_bytes"))]
+               for g in flash for c in contenders(results, g)])
 
     print("Targets")
     print()
