@@ -4,8 +4,9 @@
 #
 #   GROUP  CONTENDER  MEASURE  VALUE
 #
-# GROUP is a workload (format_line, push_ints, demo ...), compile_O2 or
-# compile_O0; CONTENDER is freestd or a peer (snprintf, fmt, printf ...).
+# GROUP is a workload (format_line, push_ints, demo ...), compile_O2,
+# compile_O0 or a Cortex-M3 build (flash_cortex_m3, flash_cortex_m3_crt0);
+# CONTENDER is freestd or a peer (snprintf, fmt, printf ...).
 # MEASURE is one of:
 #   title, unit     how the group is shown (CONTENDER "-");
 #   seconds         one round's hyperfine median of the whole process
@@ -99,6 +100,7 @@ workload() {
     done
     for ((r = 1; r <= rounds; r++)); do
         for c in "${present[@]}"; do
+            # shellcheck disable=SC2086 # no argument at all when N is empty
             put "$group" "$c" seconds "$(seconds "$runs" "$(program_of "$group" "$c")" $n)"
         done
     done
@@ -165,10 +167,12 @@ for level in -O2 -O0; do
     fi
     for ((r = 1; r <= rounds; r++)); do
         for c in "${compilers[@]}"; do
+            # shellcheck disable=SC2086 # the command splits into words
             put "$group" "$c" seconds "$(seconds 1 ${build_command[$c]})"
         done
     done
     for c in "${compilers[@]}"; do
+        # shellcheck disable=SC2086 # the command splits into words
         put "$group" "$c" instructions "$(instructions ${build_command[$c]})"
     done
     unset build_command

@@ -121,7 +121,7 @@ def chart(results, groups, path):
              [(c, figure(results, g, c, "instructions")) for c in contenders(results, g)
               if figure(results, g, c, "instructions") is not None]) for g in groups]
     height = sum(28 + len(b) * (bar + gap) + 12 for _, _, b in bars)
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{label + width + 220}" height="{height + 50}" '
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{label + width + 320}" height="{height + 50}" '
            'font-family="sans-serif" font-size="12">',
            '<rect width="100%" height="100%" fill="white"/>',
            '<text x="10" y="22" font-size="15" font-weight="bold">'
