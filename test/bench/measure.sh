@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# measure.sh BUILD RESULTS: runs every benchmark built in BUILD and writes the
+# raw figures to RESULTS, one per line, tab-separated:
+#
+#   GROUP  CONTENDER  MEASURE  VALUE
+#
+# GROUP is a workload (format_line, push_ints, demo ...), compile_O2,
+# compile_O0 or a Cortex-M3 build (flash_cortex_m3, flash_cortex_m3_crt0);
+# CONTENDER is freestd or a peer (snprintf, fmt, printf ...).
+# MEASURE is one of:
+#   title, unit     how the group is shown (CONTENDER "-");
+#   seconds         one round's hyperfine median of the whole process
+#                   (one line per round);
+#   instructions    callgrind's count per unit (the difference of two runs
+#                   with different loop counts, so that start-up cancels
+#                   out), or for the whole run when the group has no loop;
+#   heap_blocks     memcheck's allocations per unit, the same way;
+#   peak_kib        the kernel's peak resident memory (one line per round);
+#   stripped_bytes  the stripped size of the program;
+#   libraries       the shared libraries it needs;
+#   flash_bytes     text + data of the program built for Cortex-M3;
+#   absent          the contender was not built ({fmt} may be missing).
+# The rounds (FREESTD_BENCH_ROUNDS, 5 by default) alternate the contenders.
+# Nothing is judged here: report.py reads the file.
+set -euo pipefail
+
+build=$1
+results=$2
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+rounds=${FREESTD_BENCH_ROUNDS:-5}
+bin=$build/test/bench
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+: >"$results"
+
+# put GROUP CONTENDER MEASURE VALUE: one line of the results.
+put() { printf '%s\t%s\t%s\t%s\n' "$@" >>"$results"; }
+
+# program_of GROUP CONTENDER: the path of a contender's program; the
+# demonstration program is the one the tests build.
+program_of() {
+    if [ "$1" = demo ] && [ "$2" = freestd ]; then
+        echo "$build/test/test"
+    elif [ "$1" = demo ] && [ "$2" = empty ]; then
+        echo "$bin/empty"
+    elif [ "$1" = demo ]; then
+        echo "$bin/demo_$2"
+    else
+        echo "$bin/$1_$2"
+    fi
+}
+
+# seconds RUNS COMMAND...: hyperfine's median time of the command, in seconds.
+seconds() {
+    local runs=$1
+    shift
+    hyperfine -N --runs "$runs" --warmup 1 --export-csv "$scratch/h.csv" -- "$*" >/dev/null 2>&1
+    awk -F, 'NR == 2 { print $(NF - 4) }' "$scratch/h.csv"
+}
+
+# instructions COMMAND...: callgrind's count for the whole command, children
+# (a compiler's passes) included.
+instructions() {
+    rm -f "$scratch"/cg.*
+    valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$scratch/cg.%p" "$@" >/dev/null 2>&1
+    cat "$scratch"/cg.* | awk '/^summary:/ { total += $2 } END { printf "%.0f\n", total }'
+}
+
+# allocations COMMAND...: memcheck's count of heap blocks for the command.
+allocations() {
+    valgrind --tool=memcheck "$@" 2>&1 >/dev/null | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,
+}
+
+# per_unit MEASURE PROGRAM N1 N2: MEASURE (instructions or allocations) per
+# loop step, from runs of N1 and N2 steps.
+per_unit() {
+    local a b
+    a=$("$1" "$2" "$3")
+    b=$("$1" "$2" "$4")
+    awk -v a="$a" -v b="$b" -v n1="$3" -v n2="$4" 'BEGIN { printf "%.2f\n", (b - a) / (n2 - n1) }'
+}
+
+# workload GROUP TITLE UNIT N RUNS N1 N2 CONTENDER...
+# Times each contender's program at N steps (RUNS runs a round), and counts
+# its instructions per UNIT from N1 and N2 steps, or for the whole run when
+# N1 is "-".
+workload() {
+    local group=$1 title=$2 unit=$3 n=$4 runs=$5 n1=$6 n2=$7 c r
+    shift 7
+    local present=()
+    echo "measuring: $title" >&2
+    put "$group" - title "$title"
+    put "$group" - unit "$unit"
+    for c in "$@"; do
+        if [ -x "$(program_of "$group" "$c")" ]; then
+            present+=("$c")
+        else
+            put "$group" "$c" absent "not installed"
+        fi
+    done
+    for ((r = 1; r <= rounds; r++)); do
+        for c in "${present[@]}"; do
+            # shellcheck disable=SC2086 # no argument at all when N is empty
+            put "$group" "$c" seconds "$(seconds "$runs" "$(program_of "$group" "$c")" $n)"
+        done
+    done
+    for c in "${present[@]}"; do
+        if [ "$n1" = - ]; then
+            put "$group" "$c" instructions "$(instructions "$(program_of "$group" "$c")")"
+        else
+            put "$group" "$c" instructions "$(per_unit instructions "$(program_of "$group" "$c")" "$n1" "$n2")"
+        fi
+    done
+}
+
+workload format_line "format the line into memory, 1,000,000 times" /line 1000000 3 1000 3000 \
+    freestd snprintf fmt ostringstream
+workload format_doubles "format eight doubles into memory, 1,000,000 times" /line 1000000 3 1000 3000 \
+    freestd snprintf fmt
+workload format_array "format a 1,000-element int array, 1,000 times" /array 1000 3 2 6 freestd snprintf fmt
+workload push_ints "10,000,000 int pushes, then sum" /push 10000000 5 1000000 3000000 freestd vector realloc
+workload push_chars "1,000,000 char pushes, then as_cstr" /push 1000000 20 100000 300000 freestd string
+workload demo "the whole demonstration program" "in all" "" 200 - - freestd printf iostream fmt empty
+
+echo "measuring: heap blocks" >&2
+put format_line freestd heap_blocks "$(per_unit allocations "$bin/format_line_freestd" 100 300)"
+put print_line freestd heap_blocks "$(per_unit allocations "$bin/print_line_freestd" 100 300)"
+
+echo "measuring: peak memory and sizes" >&2
+demos=(freestd printf iostream fmt empty)
+for ((r = 1; r <= rounds; r++)); do
+    for c in "${demos[@]}"; do
+        program=$(program_of demo "$c")
+        [ -x "$program" ] && put demo "$c" peak_kib "$("$bin/peak_rss" "$program")"
+    done
+done
+for c in "${demos[@]}"; do
+    program=$(program_of demo "$c")
+    [ -x "$program" ] || continue
+    cp "$program" "$scratch/stripped"
+    strip "$scratch/stripped"
+    put demo "$c" stripped_bytes "$(stat -c %s "$scratch/stripped")"
+    put demo "$c" libraries "$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')"
+done
+
+# Compiling and linking one source that prints the line, at -O2 and -O0,
+# with the flags a program built on freestd uses.
+echo "measuring: compile and link" >&2
+cxx=${CXX:-g++}
+cc=${CC:-gcc}
+peers=$root/test/bench/demo_peers
+for level in -O2 -O0; do
+    group=compile_${level#-}
+    put "$group" - title "compile and link one source that prints the line, $level"
+    put "$group" - unit "in all"
+    declare -A build_command=(
+        [freestd]="$cxx $level -std=c++17 -nostdinc++ -I$root/src/include -x c++ $root/test/test -x none $build/libfreestd.a -nodefaultlibs -lc -lgcc_s -lgcc -o $scratch/a.out"
+        [printf]="$cc $level $peers/demo_printf.c -o $scratch/a.out"
+        [iostream]="$cxx $level $peers/demo_iostream.cpp -o $scratch/a.out"
+        [fmt]="$cxx $level $peers/demo_fmt.cpp -lfmt -o $scratch/a.out"
+    )
+    compilers=(freestd printf iostream)
+    if [ -e /usr/include/fmt/format.h ]; then
+        compilers+=(fmt)
+    else
+        put "$group" fmt absent "not installed"
+    fi
+    for ((r = 1; r <= rounds; r++)); do
+        for c in "${compilers[@]}"; do
+            # shellcheck disable=SC2086 # the command splits into words
+            put "$group" "$c" seconds "$(seconds 1 ${build_command[$c]})"
+        done
+    done
+    for c in "${compilers[@]}"; do
+        # shellcheck disable=SC2086 # the command splits into words
+        put "$group" "$c" instructions "$(instructions ${build_command[$c]})"
+    done
+    unset build_command
+done
+
+# Flash (text + data) of the demonstration program and of the C printf
+# program on Cortex-M3 with picolibc, both built alike: -Os, --gc-sections
+# (and -fno-exceptions -fno-rtti for the C++), with the compile and link
+# options of cmake/toolchain-cortex-m3-picolibc.cmake. flash_cortex_m3 uses
+# that file's
+# start-up, picolibc's semihosting crt0, whose fault handler calls printf and
+# so links libc's float printing into both programs; flash_cortex_m3_crt0
+# uses picolibc's plain crt0, which leaves printf to the program.
+if command -v arm-none-eabi-g++ >/dev/null && [ -e /usr/lib/picolibc/arm-none-eabi/picolibc.specs ]; then
+    echo "measuring: flash on Cortex-M3" >&2
+    sources=$(sed -n '/^set(FREESTD_SOURCES/,/)/p' "$root/CMakeLists.txt" | sed 's/set(FREESTD_SOURCES//; s/)//' | tr -s ' \n' ' ')
+    m3="-mcpu=cortex-m3 -mthumb -Os -ffunction-sections -fdata-sections"
+    m3_link="-Wl,--gc-sections -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000
+        -Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000"
+    for crt0 in semihost default; do
+        group=flash_cortex_m3
+        start=--crt0=semihost
+        if [ "$crt0" = default ]; then
+            group=flash_cortex_m3_crt0
+            start=
+        fi
+        # shellcheck disable=SC2086 # the option lists split into words
+        (cd "$root" && arm-none-eabi-g++ --specs=picolibcpp.specs $m3 -fno-exceptions -fno-rtti -std=c++17 -nostdinc++ \
+            -Isrc/include -x c++ test/test $sources -x none $start $m3_link -Tpicolibcpp.ld -nodefaultlibs \
+            -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group -o "$scratch/m3_freestd.elf")
+        # shellcheck disable=SC2086
+        arm-none-eabi-gcc --specs=picolibc.specs $m3 "$peers/demo_printf.c" $start $m3_link -Tpicolibc.ld \
+            -Wl,--start-group -lc -lsemihost -Wl,--end-group -o "$scratch/m3_printf.elf"
+        for c in freestd printf; do
+            put "$group" "$c" flash_bytes "$(arm-none-eabi-size "$scratch/m3_$c.elf" | awk 'NR == 2 { print $1 + $2 }')"
+        done
+    done
+else
+    echo "not measuring flash on Cortex-M3: needs gcc-arm-none-eabi and picolibc-arm-none-eabi" >&2
+fi

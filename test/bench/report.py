@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""report.py RESULTS TARGETS CHART: prints the tables of the figures that
+measure.sh wrote to RESULTS, judges every target of TARGETS (see that file
+for its columns) and draws the instruction counts as an SVG bar chart at
+CHART: one group per workload, one bar per contender, each group scaled to
+its largest count, freestd's bar in its own colour."""
+
+import statistics
+import sys
+from collections import defaultdict
+from html import escape
+
+OWN = "freestd"
+
+# The start-up code each Cortex-M3 build links.
+FLASH_START = {"flash_cortex_m3": "semihosting crt0 (the toolchain file's)", "flash_cortex_m3_crt0": "plain crt0"}
+
+
+def read_results(path):
+    """{group: {contender: {measure: [values]}}}, in the order measured."""
+    results = defaultdict(lambda: defaultdict(lambda: defaultdict(list)))
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            group, contender, measure, value = line.rstrip("\n").split("\t")
+            results[group][contender][measure].append(value)
+    return results
+
+
+def read_targets(path):
+    """(figure, group, peers, limit, title) for each line that is not a comment."""
+    with open(path, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    return [(fig, group, [] if peers == "-" else peers.split(","), limit, title)
+            for fig, group, peers, limit, title in rows]
+
+
+def number(value):
+    """A count with thousands separators, and one decimal unless it is 0."""
+    text = f"{value:,.1f}"
+    return text[:-2] if text.endswith(".0") else text
+
+
+def count_text(count):
+    """An instruction count, in millions from ten million on."""
+    return f"{count / 1e6:,.1f} M" if count >= 1e7 else number(count)
+
+
+def median(values):
+    return statistics.median(float(v) for v in values)
+
+
+def ratio(own, other):
+    return "-" if own is None or not other else f"{own / other:.2f}"
+
+
+def contenders(results, group):
+    return [c for c in results[group] if c != "-"]
+
+
+def figure(results, group, contender, measure):
+    """The contender's median of the measure, or None when it was not measured."""
+    values = results.get(group, {}).get(contender, {}).get(measure)
+    return median(values) if values else None
+
+
+def time_text(values):
+    seconds = sorted(float(v) for v in values)
+    return (f"{statistics.median(seconds) * 1e3:.3f} "
+            f"({seconds[0] * 1e3:.3f}–{seconds[-1] * 1e3:.3f}) ms")
+
+
+def table(header, rows):
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    print()
+
+
+def timed_rows(results, group, label):
+    """Rows of time and instructions, freestd / contender, for one group."""
+    own_time = figure(results, group, OWN, "seconds")
+    own_count = figure(results, group, OWN, "instructions")
+    unit = results[group]["-"]["unit"][0]
+    for c in contenders(results, group):
+        figures = results[group][c]
+        if "absent" in figures:
+            yield [label, c, "absent (" + figures["absent"][0] + ")", "", "", ""]
+            continue
+        count = figure(results, group, c, "instructions")
+        yield [label, c, time_text(figures["seconds"]), ratio(own_time, median(figures["seconds"])),
+               "-" if count is None else f"{count_text(count)} {unit}", ratio(own_count, count)]
+
+
+def judge(results, fig, group, peers, limit):
+    """The measured figure of one target as a text, and whether it is met
+    (None when it was not measured)."""
+    if fig == "heap_blocks":
+        value = figure(results, group, OWN, fig)
+        return (None, None) if value is None else (f"{value:.2f}", value <= limit)
+    measure = {"instructions": "instructions", "seconds": "seconds",
+               "extra_bytes": "stripped_bytes", "flash_bytes": "flash_bytes"}[fig]
+    own = figure(results, group, OWN, measure)
+    others = [v for v in (figure(results, group, p, measure) for p in peers) if v is not None]
+    if own is None or not others:
+        return None, None
+    if fig in ("extra_bytes", "flash_bytes"):
+        value = own - min(others)
+        return f"{number(value)} bytes ({number(own)}; {number(min(others))})", value <= limit
+    value = own / min(others)
+    if measure == "seconds":
+        shown = [f"{v * 1e3:.3f} ms" for v in [own] + others]
+    else:
+        shown = [count_text(v) for v in [own] + others]
+    return f"{value:.3f} ({shown[0]}; {' and '.join(shown[1:])})", value <= limit
+
+
+def chart(results, groups, path):
+    bar, gap, label, width = 18, 6, 190, 460
+    bars = [(results[g]["-"]["title"][0], results[g]["-"]["unit"][0],
+             [(c, figure(results, g, c, "instructions")) for c in contenders(results, g)
+              if figure(results, g, c, "instructions") is not None]) for g in groups]
+    height = sum(28 + len(b) * (bar + gap) + 12 for _, _, b in bars)
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{label + width + 320}" height="{height + 50}" '
+           'font-family="sans-serif" font-size="12">',
+           '<rect width="100%" height="100%" fill="white"/>',
+           '<text x="10" y="22" font-size="15" font-weight="bold">'
+           'Instructions per operation (callgrind, -O2; shorter is better)</text>']
+    y = 40
+    for title, unit, group_bars in bars:
+        y += 20
+        out.append(f'<text x="10" y="{y}" font-weight="bold">{escape(title)}</text>')
+        y += 8
+        largest = max(count for _, count in group_bars)
+        own = dict(group_bars).get(OWN)
+        for name, count in group_bars:
+            w = count / largest * width if largest > 0 else 0
+            colour = "#d9480f" if name == OWN else "#748ffc"
+            note = f" (freestd / this: {own / count:.2f})" if own is not None and name != OWN and count > 0 else ""
+            out.append(f'<text x="{label - 8}" y="{y + bar - 5}" text-anchor="end">{escape(name)}</text>')
+            out.append(f'<rect x="{label}" y="{y}" width="{w:.1f}" height="{bar}" fill="{colour}"/>')
+            out.append(f'<text x="{label + w + 6:.1f}" y="{y + bar - 5}">{number(count)} {escape(unit)}{note}</text>')
+            y += bar + gap
+        y += 12
+    out.append("</svg>")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def main(results_path, targets_path, chart_path):
+    results = read_results(results_path)
+    workloads = [g for g in results if not g.startswith("compile") and "title" in results[g]["-"]]
+    rounds = len(results[workloads[0]][OWN]["seconds"])
+
+    print(f"Workloads ({rounds} rounds; time: median (min–max) of the rounds; ratios are freestd / contender)")
+    print()
+    table(["workload", "contender", "time", "time ratio", "instructions", "instr. ratio"],
+          [row for g in workloads for row in timed_rows(results, g, results[g]["-"]["title"][0])])
+
+    print("Peak resident memory of the whole program")
+    print()
+    own_peak = figure(results, "demo", OWN, "peak_kib")
+    table(["program", "peak", "freestd / program"],
+          [[c, f"{figure(results, 'demo', c, 'peak_kib'):.0f} KiB", ratio(own_peak, figure(results, "demo", c, "peak_kib"))]
+           for c in contenders(results, "demo") if figure(results, "demo", c, "peak_kib") is not None])
+
+    print("Compile and link one source that prints the line")
+    print()
+    table(["level", "program", "time", "freestd / program", "instructions", "freestd / program"],
+          [row for g in results if g.startswith("compile") for row in timed_rows(results, g, "-" + g[len("compile_"):])])
+
+    print("Stripped size and shared libraries")
+    print()
+    own_size = figure(results, "demo", OWN, "stripped_bytes")
+    table(["program", "stripped", "freestd minus program", "shared libraries"],
+          [[c, f"{number(figure(results, 'demo', c, 'stripped_bytes'))} bytes",
+            number(own_size - figure(results, "demo", c, "stripped_bytes")), results["demo"][c]["libraries"][0].strip()]
+           for c in contenders(results, "demo") if figure(results, "demo", c, "stripped_bytes") is not None])
+
+    flash = [g for g in results if g.startswith("flash")]
+    if flash:
+        print("Flash (text + data) on Cortex-M3 with picolibc")
+        print()
+        table(["start-up", "program", "flash", "freestd minus program"],
+              [[FLASH_START[g], c, f"{number(figure(results, g, c, 'flash_bytes'))} bytes",
+                number(figure(results, g, OWN, "flash_bytes") - figure(results, g, c, "flash_bytes"))]
+               for g in flash for c in contenders(results, g)])
+
+    print("Targets")
+    print()
+    rows = []
+    for fig, group, peers, limit, title in read_targets(targets_path):
+        measured, met = judge(results, fig, group, peers, float(limit))
+        verdict = "not measured" if met is None else "met" if met else "missed"
+        rows.append([title, measured or "-", "≤ " + limit, verdict])
+    table(["target", "measured (freestd; peers)", "limit", "verdict"], rows)
+
+    chart(results, workloads, chart_path)
+    print(f"chart: {chart_path}")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
