@@ -12,7 +12,9 @@ int main(int argc, char** argv)
     size_t total = 0;
     for (long i = 0; i < n; ++i) {
         std::ostringstream os;
-        os << "Hello!!!! " << "meow" << ", " << std::fixed << std::setprecision(6) << 420.0 << ", " << 49 << ", [";
+        os << "Hello!!!! "
+           << "meow"
+           << ", " << std::fixed << std::setprecision(6) << 420.0 << ", " << 49 << ", [";
         for (size_t k = 0; k < v.size(); ++k)
             os << (k == 0 ? "" : ", ") << v[k];
         os << "]";

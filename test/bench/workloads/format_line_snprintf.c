@@ -9,8 +9,8 @@ int main(int argc, char** argv)
     size_t total = 0;
     for (long i = 0; i < n; ++i) {
         char buf[128];
-        total += (size_t)snprintf(buf, sizeof buf, "Hello!!!! %s, %f, %d, [%d, %d, %d, %d]", "meow", 420.0, 49,
-                                  v[0], v[1], v[2], v[3]);
+        total += (size_t)snprintf(buf, sizeof buf, "Hello!!!! %s, %f, %d, [%d, %d, %d, %d]", "meow", 420.0, 49, v[0],
+                                  v[1], v[2], v[3]);
     }
     printf("%zu\n", total);
     return 0;
