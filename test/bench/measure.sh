@@ -148,13 +148,15 @@ done
 echo "measuring: compile and link" >&2
 cxx=${CXX:-g++}
 cc=${CC:-gcc}
+# The flags of a program built on freestd, from the build tree's own .pc.
+freestd_flags=$(PKG_CONFIG_PATH="$build" pkg-config --cflags --libs freestd)
 peers=$root/test/bench/demo_peers
 for level in -O2 -O0; do
     group=compile_${level#-}
     put "$group" - title "compile and link one source that prints the line, $level"
     put "$group" - unit "in all"
     declare -A build_command=(
-        [freestd]="$cxx $level -std=c++17 -nostdinc++ -I$root/src/include -x c++ $root/test/test -x none $build/libfreestd.a -nodefaultlibs -lc -lgcc_s -lgcc -o $scratch/a.out"
+        [freestd]="$cxx $level -std=c++17 -x c++ $root/test/test -x none $freestd_flags -o $scratch/a.out"
         [printf]="$cc $level $peers/demo_printf.c -o $scratch/a.out"
         [iostream]="$cxx $level $peers/demo_iostream.cpp -o $scratch/a.out"
         [fmt]="$cxx $level $peers/demo_fmt.cpp -lfmt -o $scratch/a.out"
