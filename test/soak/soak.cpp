@@ -1,8 +1,8 @@
-// A soak: the demonstration line printed a million times to /dev/null holds
-// the heap flat (every block taken is given back), and the run's peak
-// resident memory stays within 1 MiB of a run of a thousand lines. An
-// argument gives a smaller count of lines for the long run, under an
-// emulator.
+// A soak: the demonstration line printed many times to /dev/null holds the
+// heap flat (every block taken is given back), and the run's peak resident
+// memory stays within 1 MiB of a run of a thousand lines. The long run is a
+// million lines, or the count its argument gives (fewer under an emulator);
+// the case's output says how many ran.
 
 #include <io/print>
 
@@ -46,7 +46,7 @@ Figures run(long lines)
     return f;
 }
 
-TEST_CASE(a_million_lines_hold_memory_flat)
+TEST_CASE(a_long_run_of_lines_holds_memory_flat)
 {
     Figures short_run = run(1000);
     Figures long_run = run(long_run_lines);
