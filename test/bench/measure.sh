@@ -20,7 +20,8 @@
 #   stripped_bytes  the stripped size of the program;
 #   libraries       the shared libraries it needs;
 #   flash_bytes     text + data of the program built for Cortex-M3;
-#   absent          the contender was not built ({fmt} may be missing).
+#   absent          the contender was not built ({fmt} may be missing), or
+#                   its Cortex-M3 program did not run under qemu.
 # The rounds (FREESTD_BENCH_ROUNDS, 5 by default) alternate the contenders.
 # FREESTD_BENCH_FLASH_ONLY=1 measures the Cortex-M3 flash alone, which needs
 # nothing from BUILD. Nothing is judged here: report.py reads the file.
