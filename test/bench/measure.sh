@@ -5,7 +5,8 @@
 #   GROUP  CONTENDER  MEASURE  VALUE
 #
 # GROUP is a workload (format_line, push_ints, demo ...), compile_O2,
-# compile_O0 or a Cortex-M3 build (flash_cortex_m3, flash_cortex_m3_crt0);
+# compile_O0 or a Cortex-M3 build (flash_cortex_m3,
+# flash_cortex_m3_semihost_crt0);
 # CONTENDER is freestd or a peer (snprintf, fmt, printf ...).
 # MEASURE is one of:
 #   title, unit     how the group is shown (CONTENDER "-");
@@ -19,9 +20,11 @@
 #   stripped_bytes  the stripped size of the program;
 #   libraries       the shared libraries it needs;
 #   flash_bytes     text + data of the program built for Cortex-M3;
-#   absent          the contender was not built ({fmt} may be missing).
+#   absent          the contender was not built ({fmt} may be missing), or
+#                   its Cortex-M3 program did not run under qemu.
 # The rounds (FREESTD_BENCH_ROUNDS, 5 by default) alternate the contenders.
-# Nothing is judged here: report.py reads the file.
+# FREESTD_BENCH_FLASH_ONLY=1 measures the Cortex-M3 flash alone, which needs
+# nothing from BUILD. Nothing is judged here: report.py reads the file.
 set -euo pipefail
 
 build=$1
@@ -113,6 +116,64 @@ workload() {
     done
 }
 
+# Flash (text + data) of the demonstration program and of the C printf
+# program on Cortex-M3 with picolibc, both built alike: -Os, --gc-sections
+# (and -fno-exceptions -fno-rtti for the C++), the memory layout of
+# cmake/toolchain-cortex-m3-picolibc.cmake, and output through picolibc's
+# libsemihost. Each is built with two start-ups:
+#   flash_cortex_m3                picolibc's hosted crt0, which passes main's
+#                                  result to exit (its default crt0 loops for
+#                                  ever after main, so a run never ends): what
+#                                  the program itself costs;
+#   flash_cortex_m3_semihost_crt0  the semihosting crt0 that the toolchain
+#                                  file gives the tests, whose fault handler
+#                                  reports with printf and so links libc's
+#                                  float printing into both programs.
+# Each program must first print the demonstration line and exit 0 under qemu,
+# run as the tests run it; one that does not is recorded as absent.
+flash_cortex_m3() {
+    if ! command -v arm-none-eabi-g++ >/dev/null || ! command -v qemu-system-arm >/dev/null ||
+        [ ! -e /usr/lib/picolibc/arm-none-eabi/picolibc.specs ]; then
+        echo "not measuring flash on Cortex-M3: needs gcc-arm-none-eabi, picolibc-arm-none-eabi and qemu-system-arm" >&2
+        return
+    fi
+    echo "measuring: flash on Cortex-M3" >&2
+    local sources m3 m3_link group start c elf
+    sources=$(sed -n '/^set(FREESTD_SOURCES/,/)/p' "$root/CMakeLists.txt" | sed 's/set(FREESTD_SOURCES//; s/)//' | tr -s ' \n' ' ')
+    m3="-mcpu=cortex-m3 -mthumb -Os -ffunction-sections -fdata-sections"
+    m3_link="-Wl,--gc-sections -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000
+        -Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000"
+    local qemu=(timeout 20 qemu-system-arm -M mps2-an385 -display none -monitor none -serial none
+        -chardev "stdio,id=console" -semihosting-config "enable=on,target=native,chardev=console" -kernel)
+    local peers=$root/test/bench/demo_peers
+    for group in flash_cortex_m3 flash_cortex_m3_semihost_crt0; do
+        start=--crt0=hosted
+        [ "$group" = flash_cortex_m3_semihost_crt0 ] && start=--crt0=semihost
+        # shellcheck disable=SC2086 # the option lists split into words
+        (cd "$root" && arm-none-eabi-g++ --specs=picolibcpp.specs $m3 -fno-exceptions -fno-rtti -std=c++17 -nostdinc++ \
+            -Isrc/include -x c++ test/test $sources -x none $start $m3_link -Tpicolibcpp.ld -nodefaultlibs \
+            -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group -o "$scratch/m3_freestd.elf")
+        # shellcheck disable=SC2086
+        arm-none-eabi-gcc --specs=picolibc.specs $m3 "$peers/demo_printf.c" $start $m3_link -Tpicolibc.ld \
+            -Wl,--start-group -lc -lsemihost -Wl,--end-group -o "$scratch/m3_printf.elf"
+        for c in freestd printf; do
+            elf=$scratch/m3_$c.elf
+            if bash "$root/test/targets/check_demo_output.sh" "${qemu[@]}" "$elf" >"$scratch/run"; then
+                put "$group" "$c" flash_bytes "$(arm-none-eabi-size "$elf" | awk 'NR == 2 { print $1 + $2 }')"
+            else
+                echo "$group, $c under qemu:" >&2
+                cat "$scratch/run" >&2
+                put "$group" "$c" absent "does not print the line and exit under qemu"
+            fi
+        done
+    done
+}
+
+if [ "${FREESTD_BENCH_FLASH_ONLY:-0}" = 1 ]; then
+    flash_cortex_m3
+    exit
+fi
+
 workload format_line "format the line into memory, 1,000,000 times" /line 1000000 3 1000 3000 \
     freestd snprintf fmt ostringstream
 workload format_doubles "format eight doubles into memory, 1,000,000 times" /line 1000000 3 1000 3000 \
@@ -180,38 +241,4 @@ for level in -O2 -O0; do
     unset build_command
 done
 
-# Flash (text + data) of the demonstration program and of the C printf
-# program on Cortex-M3 with picolibc, both built alike: -Os, --gc-sections
-# (and -fno-exceptions -fno-rtti for the C++), with the compile and link
-# options of cmake/toolchain-cortex-m3-picolibc.cmake. flash_cortex_m3 uses
-# that file's
-# start-up, picolibc's semihosting crt0, whose fault handler calls printf and
-# so links libc's float printing into both programs; flash_cortex_m3_crt0
-# uses picolibc's plain crt0, which leaves printf to the program.
-if command -v arm-none-eabi-g++ >/dev/null && [ -e /usr/lib/picolibc/arm-none-eabi/picolibc.specs ]; then
-    echo "measuring: flash on Cortex-M3" >&2
-    sources=$(sed -n '/^set(FREESTD_SOURCES/,/)/p' "$root/CMakeLists.txt" | sed 's/set(FREESTD_SOURCES//; s/)//' | tr -s ' \n' ' ')
-    m3="-mcpu=cortex-m3 -mthumb -Os -ffunction-sections -fdata-sections"
-    m3_link="-Wl,--gc-sections -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000
-        -Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000"
-    for crt0 in semihost default; do
-        group=flash_cortex_m3
-        start=--crt0=semihost
-        if [ "$crt0" = default ]; then
-            group=flash_cortex_m3_crt0
-            start=
-        fi
-        # shellcheck disable=SC2086 # the option lists split into words
-        (cd "$root" && arm-none-eabi-g++ --specs=picolibcpp.specs $m3 -fno-exceptions -fno-rtti -std=c++17 -nostdinc++ \
-            -Isrc/include -x c++ test/test $sources -x none $start $m3_link -Tpicolibcpp.ld -nodefaultlibs \
-            -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group -o "$scratch/m3_freestd.elf")
-        # shellcheck disable=SC2086
-        arm-none-eabi-gcc --specs=picolibc.specs $m3 "$peers/demo_printf.c" $start $m3_link -Tpicolibc.ld \
-            -Wl,--start-group -lc -lsemihost -Wl,--end-group -o "$scratch/m3_printf.elf"
-        for c in freestd printf; do
-            put "$group" "$c" flash_bytes "$(arm-none-eabi-size "$scratch/m3_$c.elf" | awk 'NR == 2 { print $1 + $2 }')"
-        done
-    done
-else
-    echo "not measuring flash on Cortex-M3: needs gcc-arm-none-eabi and picolibc-arm-none-eabi" >&2
-fi
+flash_cortex_m3

@@ -12,8 +12,8 @@ from html import escape
 
 OWN = "freestd"
 
-# The start-up code each Cortex-M3 build links.
-FLASH_START = {"flash_cortex_m3": "semihosting crt0 (the toolchain file's)", "flash_cortex_m3_crt0": "plain crt0"}
+# The start-up code each Cortex-M3 build links; targets.tsv judges the first.
+FLASH_START = {"flash_cortex_m3": "hosted crt0", "flash_cortex_m3_semihost_crt0": "semihosting crt0 (the tests')"}
 
 
 def read_results(path):
@@ -147,11 +147,20 @@ def chart(results, groups, path):
         f.write("\n".join(out) + "\n")
 
 
-def main(results_path, targets_path, chart_path):
-    results = read_results(results_path)
-    workloads = [g for g in results if not g.startswith("compile") and "title" in results[g]["-"]]
-    rounds = len(results[workloads[0]][OWN]["seconds"])
+def flash_rows(results, group):
+    """Rows of flash, the program's and freestd's minus it, for one Cortex-M3 build."""
+    own = figure(results, group, OWN, "flash_bytes")
+    for c in contenders(results, group):
+        size = figure(results, group, c, "flash_bytes")
+        if size is None:
+            yield [FLASH_START[group], c, "absent (" + results[group][c]["absent"][0] + ")", ""]
+        else:
+            yield [FLASH_START[group], c, f"{number(size)} bytes", "-" if own is None else number(own - size)]
 
+
+def host_tables(results, workloads):
+    """The tables of the programs measured on the build machine."""
+    rounds = len(results[workloads[0]][OWN]["seconds"])
     print(f"Workloads ({rounds} rounds; time: median (min–max) of the rounds; ratios are freestd / contender)")
     print()
     table(["workload", "contender", "time", "time ratio", "instructions", "instr. ratio"],
@@ -177,14 +186,22 @@ def main(results_path, targets_path, chart_path):
             number(own_size - figure(results, "demo", c, "stripped_bytes")), results["demo"][c]["libraries"][0].strip()]
            for c in contenders(results, "demo") if figure(results, "demo", c, "stripped_bytes") is not None])
 
-    flash = [g for g in results if g.startswith("flash")]
+
+def main(results_path, targets_path, chart_path):
+    results = read_results(results_path)
+    workloads = [g for g in results if not g.startswith("compile") and "title" in results[g]["-"]]
+    if workloads:
+        host_tables(results, workloads)
+
+    flash = [g for g in FLASH_START if g in results]
     if flash:
         print("Flash (text + data) on Cortex-M3 with picolibc")
         print()
         table(["start-up", "program", "flash", "freestd minus program"],
-              [[FLASH_START[g], c, f"{number(figure(results, g, c, 'flash_bytes'))} bytes",
-                number(figure(results, g, OWN, "flash_bytes") - figure(results, g, c, "flash_bytes"))]
-               for g in flash for c in contenders(results, g)])
+              [row for g in flash for row in flash_rows(results, g)])
+        print("The target judges the hosted crt0. The tests' semihosting crt0 reports a fault with printf,")
+        print("which links libc's float printing into both programs whether they use it or not.")
+        print()
 
     print("Targets")
     print()
@@ -195,8 +212,11 @@ def main(results_path, targets_path, chart_path):
         rows.append([title, measured or "-", "≤ " + limit, verdict])
     table(["target", "measured (freestd; peers)", "limit", "verdict"], rows)
 
-    chart(results, workloads, chart_path)
-    print(f"chart: {chart_path}")
+    if workloads:
+        chart(results, workloads, chart_path)
+        print(f"chart: {chart_path}")
+    else:
+        print("chart: not drawn, no workload measured")
 
 
 if __name__ == "__main__":
