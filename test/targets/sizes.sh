@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Prints README's table of the demonstration program's sizes: for the host
+# and each target of cmake/toolchain-*.cmake, the program built with CMake's
+# Release and MinSizeRel, stripped with the target's own strip, and for the
+# bare-metal targets its flash (text + data: code, constants, unwind tables
+# and the initial values of data) and RAM (data + zeroed data, without the
+# stack and the heap, from the MinSizeRel build). Builds in build/sizes/.
+# A target whose toolchain is missing is left out.
+set -uo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# NAME|TOOLCHAIN|ROW, one line a target; an empty TOOLCHAIN is the host.
+targets="host||x86-64 glibc (dynamic)
+x86_64-linux-musl|cmake/toolchain-x86_64-linux-musl.cmake|x86-64 musl, static (GCC)
+x86_64-linux-musl-clang|cmake/toolchain-x86_64-linux-musl-clang.cmake|x86-64 musl, static (Clang)
+i686-linux-gnu|cmake/toolchain-i686-linux-gnu.cmake|i686 glibc (dynamic)
+aarch64-linux-gnu|cmake/toolchain-aarch64-linux-gnu.cmake|AArch64 glibc (dynamic)
+cortex-m3-picolibc|cmake/toolchain-cortex-m3-picolibc.cmake|Cortex-M3 picolibc
+cortex-m3-newlib|cmake/toolchain-cortex-m3-newlib.cmake|Cortex-M3 newlib
+cortex-m3-newlib-nano|cmake/toolchain-cortex-m3-newlib-nano.cmake|Cortex-M3 newlib-nano"
+
+# build NAME TOOLCHAIN TYPE: builds the demonstration program; prints its
+# build folder, or nothing when it does not build.
+build() {
+    local dir=$root/build/sizes/$1-$3
+    local toolchain=()
+    [ -n "$2" ] && toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/$2")
+    cmake -S "$root" -B "$dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE="$3" >/dev/null 2>&1 &&
+        cmake --build "$dir" --target demo -j "$jobs" >/dev/null 2>&1 && echo "$dir"
+}
+
+# stripped DIR: the stripped size of DIR's demonstration program.
+stripped() {
+    "$(tool "$1" strip)" -o "$1/test/test.stripped" "$1/test/test" && stat -c %s "$1/test/test.stripped"
+}
+
+# tool DIR NAME: the path of a binutils program of DIR's toolchain.
+tool() {
+    sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$1/CMakeCache.txt" | sed "s/strip$/$2/"
+}
+
+# flash DIR: text + data of DIR's demonstration program, as the size tool
+# counts them.
+flash() {
+    "$(tool "$1" size)" "$1/test/test" | awk 'NR == 2 { print $1 + $2 }'
+}
+
+# ram DIR: its data, thread-local and zeroed sections, without the stack.
+ram() {
+    "$(tool "$1" size)" -A "$1/test/test" |
+        awk '$1 == ".data" || $1 == ".tdata" || $1 == ".tbss" || $1 == ".bss" { s += $2 } END { print s }'
+}
+
+# commas N...: the numbers with thousands separated by commas.
+commas() {
+    sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|[^0-9]\)/\1,\2\3/' -e 'ta' <<<"$*"
+}
+
+echo "| target | stripped, Release | stripped, MinSizeRel | flash, Release / MinSizeRel | RAM |"
+echo "|---|---|---|---|---|"
+while IFS='|' read -r name toolchain row; do
+    release=$(build "$name" "$toolchain" Release) || continue
+    small=$(build "$name" "$toolchain" MinSizeRel) || continue
+    flash="" ram=""
+    if [[ $name == cortex-m3-* ]]; then
+        flash="$(flash "$release") / $(flash "$small")"
+        ram=$(ram "$small")
+    fi
+    printf '| %s | %s | %s | %s | %s |\n' "$row" "$(commas "$(stripped "$release")")" \
+        "$(commas "$(stripped "$small")")" "$(commas "$flash")" "$(commas "$ram")"
+done <<<"$targets"
