@@ -60,8 +60,46 @@ SECTIONS
         . = ALIGN(4);
     } > ram
 
-    .bss (NOLOAD) : {
+    /* The TLS image: the initial values of the thread_local objects (.tdata),
+       then those that start as zero (.tbss). The program is its only thread,
+       and its one block of thread_local objects is the image itself
+       (src/newlib_read_tp), laid out with .data and .bss: .tdata right after
+       .data, .tbss at the start of the range that start-up zeroes
+       (__bss_start__ to __bss_end__, as rdimon-crt0 does). qemu loads .tdata
+       where it runs, as it does .data. A real board's script loads .data
+       into flash (AT> flash) for its start-up code to copy: .tdata goes to
+       flash the same way, right after it, and one copy of the range from
+       .data's start to .tdata's end takes both (ALIGN_WITH_INPUT keeps the
+       padding before .tdata the same in flash and in RAM). The start and end
+       of each part are named for start-up code that lays the image out on
+       its own. */
+    .tdata : ALIGN_WITH_INPUT {
+        __tdata_start = .;
+        *(.tdata .tdata.* .gnu.linkonce.td.*)
+        __tdata_end = .;
+    } > ram
+
+    .tbss (NOLOAD) : {
         __bss_start__ = .;
+        __tbss_start = .;
+        *(.tbss .tbss.* .gnu.linkonce.tb.*)
+        *(.tcommon)
+        __tbss_end = .;
+    } > ram
+    /* ld takes .tbss for a template that each thread copies, and lays the
+       next section over it; here it is the block itself and needs its room. */
+    .tbss_room (NOLOAD) : {
+        . = ADDR(.tbss) + SIZEOF(.tbss);
+    } > ram
+
+    /* ld drops .tdata when it is empty, and the image then starts with
+       .tbss. The thread pointer lies before the image by ARM's thread
+       control block, 8 bytes, rounded up to the image's alignment. */
+    __tls_base = SIZEOF(.tdata) > 0 ? ADDR(.tdata) : ADDR(.tbss);
+    __tls_align = MAX(ALIGNOF(.tdata), ALIGNOF(.tbss));
+    __arm32_tls_tcb_offset = MAX(8, __tls_align);
+
+    .bss (NOLOAD) : {
         *(.bss .bss.*)
         *(COMMON)
         . = ALIGN(4);

@@ -34,6 +34,10 @@ set(FREESTD_LIBC newlib)
 set(FREESTD_LINK_OPTIONS -Wl,--undefined=posix_memalign CACHE STRING
     "Link options that programs built on freestd take before their objects")
 
+# Under qemu's semihosting, a program that newlib's abort() ends gives qemu
+# the status 1 (the consumer's programs that must end through a stop check it).
+set(FREESTD_ABORT_STATUS 1)
+
 # The semihosting console (the program's standard output) goes to qemu's
 # standard output, and its standard error to qemu's.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M mps2-an385 -display none -monitor none -serial none

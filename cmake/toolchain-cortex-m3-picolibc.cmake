@@ -26,6 +26,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "--crt0=semihost \
 # picolibc's output to the host.
 set(FREESTD_LINK_LIBRARIES "-lc;-lsemihost;-lgcc" CACHE STRING "Libraries that programs built on freestd link, in one group")
 
+# The libc, which chooses the library's sources for it (CMakeLists.txt).
+set(FREESTD_LIBC picolibc)
+
 # The semihosting console goes to qemu's standard output; picolibc writes the
 # program's standard output and standard error alike to it.
 set(FREESTD_ONE_CONSOLE ON)

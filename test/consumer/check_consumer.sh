@@ -4,12 +4,15 @@
 # project two ways, through the installed CMake package and through
 # add_subdirectory of the source tree (which must build and install nothing
 # of freestd's but the library), and runs every program: each must
-# print exactly its .expected file and need nothing but libc. STATIC (ON or
-# OFF) adds statically linked twins. Then the first program by hand with
-# pkg-config's flags, and a dynamic_cast, which must be refused when built,
-# with a message that names the cause. A cross build names its toolchain
-# file, which gives the consumer its compilers and flags as it gives them to
-# a user, and the emulator that runs its programs. Where the emulator shows
+# print exactly its .expected file and need nothing but libc, and end with
+# status 0, or, where its .status file says "abort", end through a stop as
+# abort() ends a program on the target. A program that needs what the target
+# lacks (threads on bare metal) is skipped, by name and with the reason. STATIC (ON or OFF) adds
+# statically linked twins. Then the first program and the pure virtual call
+# by hand with pkg-config's flags, and a dynamic_cast, which must be refused
+# when built, with a message that names the cause. A cross build names its
+# toolchain file, which gives the consumer its compilers and flags as it
+# gives them to a user, and the emulator that runs its programs. Where the emulator shows
 # both streams on one console (picolibc's semihosting; FREESTD_ONE_CONSOLE
 # set), a program's .console file, if it has one, holds what that shows.
 set -euo pipefail
@@ -21,9 +24,16 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 
+# check_output HOW PROGRAM EXPECTED [STATUS]: the program prints exactly the
+# file EXPECTED and ends with STATUS (0 by default).
 check_output() {
-    local how=$1 program=$2 expected=$3 actual
-    actual=$("${emulator[@]}" "$program" </dev/null) || { echo "FAILED ($how): $program exited with $?"; status=1; return; }
+    local how=$1 program=$2 expected=$3 want=${4:-0} actual ended=0
+    actual=$("${emulator[@]}" "$program" </dev/null) || ended=$?
+    if [ "$ended" != "$want" ]; then
+        echo "FAILED ($how): $program exited with $ended, not $want"
+        status=1
+        return
+    fi
     if [ "$actual" != "$(cat "$expected")" ]; then
         echo "FAILED ($how): $program printed:"
         echo "$actual"
@@ -54,12 +64,22 @@ for via in package subdirectory; do
     check_output "$via" "$scratch/$via/consumer" "$scratch/consumer.expected"
     for expected in "$here"/programs/*.expected; do
         name=$(basename "$expected" .expected)
+        reason=$(sed -n "s/^$name: //p" "$scratch/$via/skipped_programs")
+        if [ -n "$reason" ]; then
+            echo "skipped ($via): $name: $reason"
+            continue
+        fi
         if [ -n "${FREESTD_ONE_CONSOLE:-}" ] && [ -e "$here/programs/$name.console" ]; then
             expected=$here/programs/$name.console
         fi
-        check_output "$via" "$scratch/$via/$name" "$expected"
+        ends=0
+        if [ -e "$here/programs/$name.status" ]; then
+            [ "$(cat "$here/programs/$name.status")" = abort ] || { echo "FAILED: $name.status is not \"abort\""; exit 1; }
+            ends=$(cat "$scratch/$via/abort_status")
+        fi
+        check_output "$via" "$scratch/$via/$name" "$expected" "$ends"
         if [ "$static" = ON ] && [ -e "$here/programs/$name.cpp" ] && [ "$name" != mixed_cxx ]; then
-            check_output "$via, static" "$scratch/$via/${name}_static" "$expected"
+            check_output "$via, static" "$scratch/$via/${name}_static" "$expected" "$ends"
         fi
     done
 done
@@ -80,6 +100,11 @@ pc_flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs freestd)
 # shellcheck disable=SC2086
 "$compiler" -std=c++17 $flags "$here/main.cpp" $pc_flags $link_flags -o "$scratch/by_hand"
 check_output pkg-config "$scratch/by_hand" "$scratch/consumer.expected"
+# pkg-config's flags point the slots of pure virtuals at the stop as well.
+# shellcheck disable=SC2086
+"$compiler" -std=c++17 $flags "$here/programs/pure_virtual_call.cpp" $pc_flags $link_flags -o "$scratch/pure_by_hand"
+check_output pkg-config "$scratch/pure_by_hand" "$here/programs/pure_virtual_call.expected" \
+    "$(cat "$scratch/package/abort_status")"
 
 # dynamic_cast: the twin with static_cast links, the cast itself does not.
 for cast in static_cast dynamic_cast; do

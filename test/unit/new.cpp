@@ -9,8 +9,12 @@
 #include "alloc_log.h"
 #include "harness.h"
 
-extern "C" void* __cxa_pure_virtual;
+// NOTE: Programs on freestd are linked with --wrap=__cxa_pure_virtual, under
+// which this file's references to that name reach the pure virtual stop
+// instead; __real___cxa_pure_virtual is the object itself.
+extern "C" void* __real___cxa_pure_virtual;
 extern "C" void* __gxx_personality_v0;
+extern "C" [[noreturn]] void __cxa_throw_bad_array_new_length();
 
 namespace {
 
@@ -181,9 +185,64 @@ TEST_CASE(nothrow_forms_hand_over_the_malloc_block_or_null)
     CHECK_EQ(operator new[](SIZE_MAX - 10, std::align_val_t(64), std::nothrow), nullptr);
 }
 
+// A count known only at run time, whose byte size does not fit in size_t.
+volatile size_t too_many = SIZE_MAX / 2;
+int* volatile array_sink;
+
+struct Counted {
+    int value = 1;
+};
+
+struct ArrayRow {
+    const char* name;
+    void (*reach)();
+};
+
+const ArrayRow overflowing_arrays[] = {
+    {"__cxa_throw_bad_array_new_length", [] { __cxa_throw_bad_array_new_length(); }},
+    {"new int[n]", [] { array_sink = new int[too_many]; }},
+    {"new T[n]()", [] { array_sink = &(new Counted[too_many]())->value; }},
+    {"new int[n]{1, 2, 3}",
+     [] {
+         array_sink = new int[too_many]{1, 2, 3};
+     }},
+};
+
+TEST_CASE(array_of_an_overflowing_count_is_out_of_memory)
+{
+    for (const ArrayRow& row : overflowing_arrays) {
+        harness::Row label(row.name);
+        harness::Outcome o = harness::in_child([&] {
+            row.reach();
+            harness::report_going_on();
+        });
+        CHECK_SIGNAL(o, SIGABRT);
+        CHECK_OUTPUT(o.err, "out of memory\n");
+        CHECK_OUTPUT(o.out, "");
+    }
+}
+
+TEST_CASE(nothrow_array_of_an_overflowing_count)
+{
+    harness::Outcome o = harness::in_child([] {
+        array_sink = new (std::nothrow) int[too_many];
+        if (array_sink == nullptr)
+            harness::report_going_on();
+    });
+#if defined(__cpp_exceptions) && !defined(__clang__)
+    // NOTE: GCC checks the count of a nothrow array new as of any other and
+    // calls __cxa_throw_bad_array_new_length, which cannot return null.
+    CHECK_SIGNAL(o, SIGABRT);
+    CHECK_OUTPUT(o.err, "out of memory\n");
+#else
+    CHECK_EXIT(o, 0);
+    CHECK_OUTPUT(o.err, "went on");
+#endif
+}
+
 TEST_CASE(runtime_support_objects_are_null)
 {
-    CHECK_EQ(__cxa_pure_virtual, nullptr);
+    CHECK_EQ(__real___cxa_pure_virtual, nullptr);
     CHECK_EQ(__gxx_personality_v0, nullptr);
 }
 
