@@ -20,6 +20,7 @@
 #include <format/fixed_point>
 
 #include "harness.h"
+#include "rounding_modes.h"
 
 namespace {
 
@@ -177,19 +178,7 @@ const Family families[] = {
     {"whole numbers beyond 2^64", whole_number_beyond_2_64, 10},
 };
 
-struct Mode {
-    const char* name;
-    int mode;
-};
-
-const Mode modes[] = {
-    {"to-nearest", FE_TONEAREST},
-    {"upward", FE_UPWARD},
-    {"downward", FE_DOWNWARD},
-    {"toward-zero", FE_TOWARDZERO},
-};
-
-const Mode* mode = nullptr;
+const RoundingMode* mode = nullptr;
 
 // Compares count doubles of one family; reports the first few that differ.
 void compare_family(const Family& family, unsigned long count, Random& r)
@@ -224,7 +213,7 @@ TEST_CASE(same_as_snprintf)
 
 int main(int argc, char** argv)
 {
-    for (const Mode& m : modes) {
+    for (const RoundingMode& m : rounding_modes) {
         if ((argc == 3 || argc == 4) && strcmp(argv[2], m.name) == 0)
             mode = &m;
     }

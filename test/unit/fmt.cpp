@@ -75,6 +75,17 @@ struct Formatter<mine::Thing> {
     static String fmt_to_str(mine::Thing t) { return ::format("thing {}", t.n); }
 };
 
+// A program's type whose case returns the text that String::fmt_to_str
+// gives of a member: the engine releases that text once it is written.
+struct Named {
+    String name;
+};
+
+template <>
+struct Formatter<Named> {
+    static String fmt_to_str(Named& n) { return n.name.fmt_to_str(); }
+};
+
 namespace {
 
 struct FormatCase {
@@ -269,6 +280,117 @@ TEST_CASE(own_format_of_an_argument_namespace_is_never_picked)
     CHECK_EQ(::format_to(buf, sizeof buf, "{}", things), 9u);
     CHECK_STR(buf, "[thing 5]");
     things.clear();
+}
+
+TEST_CASE(a_case_may_return_the_text_of_a_string_member)
+{
+    struct {
+        const char* name;
+        void (*write)(Named& named);
+    } const rows[] = {
+        {"format",
+         [](Named& named) {
+             String text = format("<{}>", named);
+             CHECK_STR(text.as_cstr(), "<a name longer than sixteen>");
+             text.clear();
+         }},
+        {"format_to a buffer",
+         [](Named& named) {
+             char buf[64];
+             CHECK_EQ(format_to(buf, sizeof buf, "<{}>", named), 28u);
+             CHECK_STR(buf, "<a name longer than sixteen>");
+         }},
+        {"format_to a String",
+         [](Named& named) {
+             String out("x");
+             format_to(out, "<{}>", named);
+             CHECK_STR(out.as_cstr(), "x<a name longer than sixteen>");
+             out.clear();
+         }},
+    };
+    for (const auto& row : rows) {
+        harness::Row label(row.name);
+        Named named{String("a name longer than sixteen")};
+        void* storage = named.name.chars().begin();
+        long before = alloc_log.blocks_held;
+        row.write(named);
+        // The engine gave back the text it was handed, and nothing else.
+        CHECK_EQ(alloc_log.blocks_held, before);
+        CHECK(alloc_log.last_freed != storage);
+        CHECK_STR(named.name.as_cstr(), "a name longer than sixteen");
+        named.name.clear();
+    }
+}
+
+TEST_CASE(empty_texts_leave_a_cleared_string_as_it_is)
+{
+    String empty;
+    empty.clear();
+    struct {
+        const char* name;
+        void (*append)(String& out, String& empty);
+    } const rows[] = {
+        {"empty pattern", [](String& out, String&) { format_to(out, ""); }},
+        {"empty literal", [](String& out, String&) { format_to(out, "{}", ""); }},
+        {"cleared String", [](String& out, String& none) { format_to(out, "{}{}", none, none); }},
+    };
+    for (const auto& row : rows) {
+        harness::Row label(row.name);
+        String out("x");
+        out.clear();
+        reset_alloc_log();
+        row.append(out, empty);
+        CHECK_EQ(alloc_log.mallocs, 0u);
+        CHECK_EQ(out.len(), 0u);
+        CHECK_EQ(out.chars().capacity(), 0u);
+        format_to(out, "{}", 42);
+        CHECK_STR(out.as_cstr(), "42");
+        out.clear();
+    }
+}
+
+TEST_CASE(options_and_results_take_no_heap_block)
+{
+    struct {
+        const char* name;
+        size_t (*write)(char* buf, size_t size);
+        const char* expected;
+    } const rows[] = {
+        {"Option", [](char* buf, size_t size) { return format_to(buf, size, "{} {}", Option<int>(3), Option<int>()); },
+         "Some(3) None"},
+        {"Result with a value",
+         [](char* buf, size_t size) {
+             return format_to(buf, size, "{} {}", Result<int, const char*>::ok(5),
+                              Result<int, const char*>::err("bad"));
+         },
+         "Ok(5) Err(bad)"},
+        {"Result of a text with an error code",
+         [](char* buf, size_t size) {
+             return format_to(buf, size, "{} {}", Result<const char*, int>::ok("yes"),
+                              Result<const char*, int>::err(-2));
+         },
+         "Ok(yes) Err(-2)"},
+        {"Result without a value",
+         [](char* buf, size_t size) {
+             return format_to(buf, size, "{} {}", Result<void, const char*>::ok(), Result<void, int>::err(7));
+         },
+         "Ok Err(7)"},
+        {"nested",
+         [](char* buf, size_t size) {
+             return format_to(buf, size, "{} {}", Option<Result<double, char>>(Result<double, char>::ok(0.5)),
+                              Result<Option<bool>, const char*>::ok(Option<bool>()));
+         },
+         "Some(Ok(0.500000)) Ok(None)"},
+    };
+    for (const auto& row : rows) {
+        harness::Row label(row.name);
+        char buf[64];
+        reset_alloc_log();
+        size_t len = row.write(buf, sizeof buf);
+        CHECK_EQ(alloc_log.mallocs, 0u);
+        CHECK_EQ(len, strlen(row.expected));
+        CHECK_STR(buf, row.expected);
+    }
 }
 
 // The capacity that pushing n characters one by one onto a new String

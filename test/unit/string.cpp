@@ -149,17 +149,33 @@ TEST_CASE(clone_shares_until_lengths_diverge)
 {
     String s("abc");
     String c = s.clone();
-    String f = s.fmt_to_str();
     CHECK_EQ(c.len(), 3u);
-    CHECK_EQ(f.len(), 3u);
     CHECK_EQ(c.as_cstr(), s.as_cstr());
-    CHECK_EQ(f.as_cstr(), s.as_cstr());
 
     c.push('d');
     CHECK_EQ(s.len(), 3u);
     CHECK_EQ(c.len(), 4u);
     s.push('e');
     CHECK_STR(c.as_cstr(), "abce");
+}
+
+TEST_CASE(fmt_to_str_has_storage_of_its_own)
+{
+    const char* const texts[] = {"", "abc", sixteen, seventeen};
+    for (const char* start : texts) {
+        harness::Row label(start);
+        String s(start);
+        String text = s.fmt_to_str();
+        CHECK(!s.chars().in_storage(text.chars().begin()));
+        // The text stays as it was while the String changes and goes.
+        if (s.len() > 0)
+            s.chars()[0] = 'X';
+        s.push('!');
+        s.clear();
+        CHECK_EQ(text.len(), strlen(start));
+        CHECK_STR(text.as_cstr(), start);
+        text.clear();
+    }
 }
 
 TEST_CASE(clear_empties_and_string_is_reusable)
