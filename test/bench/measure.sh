@@ -5,9 +5,10 @@
 #   GROUP  CONTENDER  MEASURE  VALUE
 #
 # GROUP is a workload (format_line, push_ints, demo ...), compile_O2,
-# compile_O0 or a Cortex-M3 build (flash_cortex_m3,
+# compile_O0, noexcept_print (a program's text with exceptions and without)
+# or a Cortex-M3 build (flash_cortex_m3, flash_cortex_m3_exceptions,
 # flash_cortex_m3_semihost_crt0);
-# CONTENDER is freestd or a peer (snprintf, fmt, printf ...).
+# CONTENDER is freestd or a peer (snprintf, fmt, printf, no_exceptions ...).
 # MEASURE is one of:
 #   title, unit     how the group is shown (CONTENDER "-");
 #   seconds         one round's hyperfine median of the whole process
@@ -18,6 +19,8 @@
 #   heap_blocks     memcheck's allocations per unit, the same way;
 #   peak_kib        the kernel's peak resident memory (one line per round);
 #   stripped_bytes  the stripped size of the program;
+#   text_bytes      the text of the program, as size counts it (code,
+#                   constants and unwind tables);
 #   libraries       the shared libraries it needs;
 #   flash_bytes     text + data of the program built for Cortex-M3;
 #   absent          the contender was not built ({fmt} may be missing), or
@@ -117,14 +120,20 @@ workload() {
 }
 
 # Flash (text + data) of the demonstration program and of the C printf
-# program on Cortex-M3 with picolibc, both built alike: -Os, --gc-sections
-# (and -fno-exceptions -fno-rtti for the C++), the memory layout of
-# cmake/toolchain-cortex-m3-picolibc.cmake, and output through picolibc's
-# libsemihost. Each is built with two start-ups:
+# program on Cortex-M3 with picolibc, both built alike: -Os, --gc-sections,
+# the memory layout of cmake/toolchain-cortex-m3-picolibc.cmake, and output
+# through picolibc's libsemihost. The C++ program links as a user's would,
+# with the flags of freestd.pc, on the library that CMake builds with that
+# toolchain file (MinSizeRel). The groups:
 #   flash_cortex_m3                picolibc's hosted crt0, which passes main's
 #                                  result to exit (its default crt0 loops for
-#                                  ever after main, so a run never ends): what
-#                                  the program itself costs;
+#                                  ever after main, so a run never ends), and
+#                                  the C++ built with -fno-exceptions
+#                                  -fno-rtti: what the program itself costs;
+#   flash_cortex_m3_exceptions     the same with the C++ built with the
+#                                  compiler's defaults, exceptions on: what
+#                                  its unwind tables add, the unwinder left
+#                                  out (src/unwind_stop);
 #   flash_cortex_m3_semihost_crt0  the semihosting crt0 that the toolchain
 #                                  file gives the tests, whose fault handler
 #                                  reports with printf and so links libc's
@@ -138,21 +147,33 @@ flash_cortex_m3() {
         return
     fi
     echo "measuring: flash on Cortex-M3" >&2
-    local sources m3 m3_link group start c elf
-    sources=$(sed -n '/^set(FREESTD_SOURCES/,/)/p' "$root/CMakeLists.txt" | sed 's/set(FREESTD_SOURCES//; s/)//' | tr -s ' \n' ' ')
+    local groups=(flash_cortex_m3 flash_cortex_m3_exceptions flash_cortex_m3_semihost_crt0)
+    local m3 m3_link group start exceptions c elf freestd_flags library=$scratch/m3-library
+    if ! { cmake -S "$root" -B "$library" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-cortex-m3-picolibc.cmake" \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DFREESTD_BUILD_TESTS=OFF -DFREESTD_INSTALL=OFF &&
+        cmake --build "$library" --target freestd -j "$(nproc)"; } >"$scratch/m3-library.log" 2>&1; then
+        echo "the library does not build for Cortex-M3:" >&2
+        tail -20 "$scratch/m3-library.log" >&2
+        for group in "${groups[@]}"; do
+            put "$group" freestd absent "the library does not build for Cortex-M3"
+        done
+        return
+    fi
+    freestd_flags=$(PKG_CONFIG_PATH="$library" pkg-config --cflags --libs freestd)
     m3="-mcpu=cortex-m3 -mthumb -Os -ffunction-sections -fdata-sections"
     m3_link="-Wl,--gc-sections -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000
         -Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000"
     local qemu=(timeout 20 qemu-system-arm -M mps2-an385 -display none -monitor none -serial none
         -chardev "stdio,id=console" -semihosting-config "enable=on,target=native,chardev=console" -kernel)
     local peers=$root/test/bench/demo_peers
-    for group in flash_cortex_m3 flash_cortex_m3_semihost_crt0; do
+    for group in "${groups[@]}"; do
         start=--crt0=hosted
         [ "$group" = flash_cortex_m3_semihost_crt0 ] && start=--crt0=semihost
+        exceptions="-fno-exceptions -fno-rtti"
+        [ "$group" = flash_cortex_m3_exceptions ] && exceptions=""
         # shellcheck disable=SC2086 # the option lists split into words
-        (cd "$root" && arm-none-eabi-g++ --specs=picolibcpp.specs $m3 -fno-exceptions -fno-rtti -std=c++17 -nostdinc++ \
-            -Isrc/include -x c++ test/test $sources -x none $start $m3_link -Tpicolibcpp.ld -nodefaultlibs \
-            -Wl,--start-group -lc -lsemihost -lgcc -Wl,--end-group -o "$scratch/m3_freestd.elf")
+        arm-none-eabi-g++ --specs=picolibcpp.specs $m3 $exceptions -std=c++17 -x c++ "$root/test/test" -x none \
+            $start $m3_link -Tpicolibcpp.ld $freestd_flags -o "$scratch/m3_freestd.elf"
         # shellcheck disable=SC2086
         arm-none-eabi-gcc --specs=picolibc.specs $m3 "$peers/demo_printf.c" $start $m3_link -Tpicolibc.ld \
             -Wl,--start-group -lc -lsemihost -Wl,--end-group -o "$scratch/m3_printf.elf"
@@ -202,6 +223,14 @@ for c in "${demos[@]}"; do
     strip "$scratch/stripped"
     put demo "$c" stripped_bytes "$(stat -c %s "$scratch/stripped")"
     put demo "$c" libraries "$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')"
+done
+
+# The program of test/unwinder with a clean-up on a path that may throw and a
+# noexcept function that prints, built with exceptions (freestd) and with
+# -fno-exceptions -fno-rtti (no_exceptions): the text that exceptions add to
+# a program that never throws.
+for c in freestd no_exceptions; do
+    put noexcept_print "$c" text_bytes "$(size "$bin/noexcept_print_$c" | awk 'NR == 2 { print $1 }')"
 done
 
 # Compiling and linking one source that prints the line, at -O2 and -O0,

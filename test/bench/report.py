@@ -12,8 +12,9 @@ from html import escape
 
 OWN = "freestd"
 
-# The start-up code each Cortex-M3 build links; targets.tsv judges the first.
-FLASH_START = {"flash_cortex_m3": "hosted crt0", "flash_cortex_m3_semihost_crt0": "semihosting crt0 (the tests')"}
+# How each Cortex-M3 build is made; targets.tsv judges the first two.
+FLASH_START = {"flash_cortex_m3": "hosted crt0", "flash_cortex_m3_exceptions": "hosted crt0, exceptions on",
+               "flash_cortex_m3_semihost_crt0": "semihosting crt0 (the tests')"}
 
 
 def read_results(path):
@@ -98,13 +99,13 @@ def judge(results, fig, group, peers, limit):
     if fig == "heap_blocks":
         value = figure(results, group, OWN, fig)
         return (None, None) if value is None else (f"{value:.2f}", value <= limit)
-    measure = {"instructions": "instructions", "seconds": "seconds",
-               "extra_bytes": "stripped_bytes", "flash_bytes": "flash_bytes"}[fig]
+    measure = {"instructions": "instructions", "seconds": "seconds", "extra_bytes": "stripped_bytes",
+               "extra_text": "text_bytes", "flash_bytes": "flash_bytes"}[fig]
     own = figure(results, group, OWN, measure)
     others = [v for v in (figure(results, group, p, measure) for p in peers) if v is not None]
     if own is None or not others:
         return None, None
-    if fig in ("extra_bytes", "flash_bytes"):
+    if fig in ("extra_bytes", "extra_text", "flash_bytes"):
         value = own - min(others)
         return f"{number(value)} bytes ({number(own)}; {number(min(others))})", value <= limit
     value = own / min(others)
@@ -185,6 +186,13 @@ def host_tables(results, workloads):
           [[c, f"{number(figure(results, 'demo', c, 'stripped_bytes'))} bytes",
             number(own_size - figure(results, "demo", c, "stripped_bytes")), results["demo"][c]["libraries"][0].strip()]
            for c in contenders(results, "demo") if figure(results, "demo", c, "stripped_bytes") is not None])
+
+    if "noexcept_print" in results:
+        print("Text of a program with a clean-up and a noexcept function that prints")
+        print()
+        table(["built", "text"],
+              [[c, f"{number(figure(results, 'noexcept_print', c, 'text_bytes'))} bytes"]
+               for c in contenders(results, "noexcept_print")])
 
 
 def main(results_path, targets_path, chart_path):

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Prints README's table of the demonstration program's sizes: for the host
 # and each target of cmake/toolchain-*.cmake, the program built with CMake's
-# Release and MinSizeRel, stripped with the target's own strip, and for the
-# bare-metal targets its flash (text + data: code, constants, unwind tables
-# and the initial values of data) and RAM (data + zeroed data, without the
-# stack and the heap, from the MinSizeRel build). Builds in build/sizes/.
+# Release and MinSizeRel, with exceptions on (the compilers' default) and
+# with -fno-exceptions -fno-rtti, stripped with the target's own strip, and
+# for the bare-metal targets its flash (text + data: code, constants, unwind
+# tables and the initial values of data) and RAM (data + zeroed data, without
+# the stack and the heap, from the MinSizeRel build). Builds in build/sizes/.
 # A target whose toolchain is missing is left out.
 set -uo pipefail
 
@@ -21,14 +22,21 @@ cortex-m3-picolibc|cmake/toolchain-cortex-m3-picolibc.cmake|Cortex-M3 picolibc
 cortex-m3-newlib|cmake/toolchain-cortex-m3-newlib.cmake|Cortex-M3 newlib
 cortex-m3-newlib-nano|cmake/toolchain-cortex-m3-newlib-nano.cmake|Cortex-M3 newlib-nano"
 
-# build NAME TOOLCHAIN TYPE: builds the demonstration program; prints its
-# build folder, or nothing when it does not build.
+# How the C++ is built: "on" with the compilers' defaults, "off" without
+# exceptions and RTTI.
+declare -A exception_flags=([on]="" [off]="-fno-exceptions -fno-rtti")
+declare -A exception_row=([on]="on" [off]="off (-fno-exceptions -fno-rtti)")
+
+# build NAME TOOLCHAIN TYPE EXCEPTIONS: builds the demonstration program;
+# prints its build folder, or nothing when it does not build.
 build() {
-    local dir=$root/build/sizes/$1-$3
+    local dir=$root/build/sizes/$1-$3-exceptions-$4
     local toolchain=()
     [ -n "$2" ] && toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/$2")
-    cmake -S "$root" -B "$dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE="$3" >/dev/null 2>&1 &&
-        cmake --build "$dir" --target demo -j "$jobs" >/dev/null 2>&1 && echo "$dir"
+    # NOTE: Through CXXFLAGS, which CMake puts before a toolchain file's own
+    # flags, since CMAKE_CXX_FLAGS would replace them.
+    CXXFLAGS=${exception_flags[$4]} cmake -S "$root" -B "$dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE="$3" \
+        >/dev/null 2>&1 && cmake --build "$dir" --target demo -j "$jobs" >/dev/null 2>&1 && echo "$dir"
 }
 
 # stripped DIR: the stripped size of DIR's demonstration program.
@@ -58,16 +66,19 @@ commas() {
     sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|[^0-9]\)/\1,\2\3/' -e 'ta' <<<"$*"
 }
 
-echo "| target | stripped, Release | stripped, MinSizeRel | flash, Release / MinSizeRel | RAM |"
-echo "|---|---|---|---|---|"
+echo "| target | exceptions | stripped, Release | stripped, MinSizeRel | flash, Release / MinSizeRel | RAM |"
+echo "|---|---|---|---|---|---|"
 while IFS='|' read -r name toolchain row; do
-    release=$(build "$name" "$toolchain" Release) || continue
-    small=$(build "$name" "$toolchain" MinSizeRel) || continue
-    flash="" ram=""
-    if [[ $name == cortex-m3-* ]]; then
-        flash="$(flash "$release") / $(flash "$small")"
-        ram=$(ram "$small")
-    fi
-    printf '| %s | %s | %s | %s | %s |\n' "$row" "$(commas "$(stripped "$release")")" \
-        "$(commas "$(stripped "$small")")" "$(commas "$flash")" "$(commas "$ram")"
+    for exceptions in on off; do
+        release=$(build "$name" "$toolchain" Release $exceptions) || continue
+        small=$(build "$name" "$toolchain" MinSizeRel $exceptions) || continue
+        flash="" ram=""
+        if [[ $name == cortex-m3-* ]]; then
+            flash="$(flash "$release") / $(flash "$small")"
+            ram=$(ram "$small")
+        fi
+        printf '| %s | %s | %s | %s | %s | %s |\n' "$row" "${exception_row[$exceptions]}" \
+            "$(commas "$(stripped "$release")")" "$(commas "$(stripped "$small")")" "$(commas "$flash")" \
+            "$(commas "$ram")"
+    done
 done <<<"$targets"
