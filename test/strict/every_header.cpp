@@ -1,15 +1,20 @@
 // Every header of freestd, with its templates put to use, compiled under the
 // stricter warnings that users build with: the headers must stay silent.
 
+#include <collections/sort>
 #include <collections/vec>
 #include <format/base_types>
 #include <format/fmt>
+#include <format/style>
 #include <initializer_list>
 #include <io/print>
 #include <new>
 #include <option>
+#include <owned>
+#include <parse>
 #include <result>
 #include <stl/stl>
+#include <stop>
 #include <string>
 
 struct alignas(64) Wide {
@@ -45,6 +50,16 @@ int use_every_header()
     Result<int, const char*> value = Result<int, const char*>::ok(7);
     println("{} {} {} {} {} {} {}", numbers, text, some, done, value, same, static_cast<const void*>(&total));
     eprint("{}", *read_only);
+
+    Owned<Vec<Owned<String>>> owners;
+    owners->push(Owned<String>(String("a")));
+    sort(numbers);
+    total += static_cast<int>(binary_search(numbers, 2).unwrap_or(0));
+    total += parse<int>("1", 1).unwrap() + static_cast<int>(parse<float>("1.5", 3).unwrap());
+    println("{} {} {} {} {} {} {}", hex(total, 4), fixed(2.5, 1), shortest(2.5f), align_left(text, 8, '.'), owners,
+            join(numbers, "-"), sci(1e3, 2));
+    StopHandler previous = set_stop_handler(nullptr);
+    set_stop_handler(previous);
 
     int* block = new (std::nothrow) int(stl::forward<int>(total));
     delete block;
