@@ -30,6 +30,10 @@ int main(int argc, char** argv)
     eprint(PATTERN, 1);
 #elif defined(ENTRY_eprintln)
     eprintln(PATTERN, 1);
+#elif defined(ENTRY_print_to)
+    print_to([](const char*, size_t) {}, PATTERN, 1);
+#elif defined(ENTRY_println_to)
+    println_to([](const char*, size_t) {}, PATTERN, 1);
 #endif
     if (argc > 2) {
         const char* pattern = "{} {} {}";
