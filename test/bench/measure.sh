@@ -4,11 +4,12 @@
 #
 #   GROUP  CONTENDER  MEASURE  VALUE
 #
-# GROUP is a workload (format_line, push_ints, demo ...), compile_O2,
-# compile_O0, noexcept_print (a program's text with exceptions and without)
-# or a Cortex-M3 build (flash_cortex_m3, flash_cortex_m3_exceptions,
-# flash_cortex_m3_semihost_crt0);
-# CONTENDER is freestd or a peer (snprintf, fmt, printf, no_exceptions ...).
+# GROUP is a workload (format_line, style_hex, sort_random, demo ...), a
+# build (compile_O2, compile_O0, compile_std_headers), noexcept_print (a
+# program's text with exceptions and without) or a Cortex-M3 build
+# (flash_cortex_m3, flash_cortex_m3_exceptions, flash_cortex_m3_semihost_crt0);
+# CONTENDER is freestd or a peer (snprintf, fmt, printf, libstdcxx,
+# no_exceptions ...).
 # MEASURE is one of:
 #   title, unit     how the group is shown (CONTENDER "-");
 #   seconds         one round's hyperfine median of the whole process
@@ -43,7 +44,9 @@ trap 'rm -rf "$scratch"' EXIT
 put() { printf '%s\t%s\t%s\t%s\n' "$@" >>"$results"; }
 
 # program_of GROUP CONTENDER: the path of a contender's program; the
-# demonstration program is the one the tests build.
+# demonstration program is the one the tests build. PROGRAM, when set, names
+# the programs in place of GROUP, for groups that run one program each with
+# other arguments.
 program_of() {
     if [ "$1" = demo ] && [ "$2" = freestd ]; then
         echo "$build/test/test"
@@ -52,8 +55,16 @@ program_of() {
     elif [ "$1" = demo ]; then
         echo "$bin/demo_$2"
     else
-        echo "$bin/$1_$2"
+        echo "$bin/${PROGRAM:-$1}_$2"
     fi
+}
+
+# arguments COUNT: the arguments of a workload's program for a loop count:
+# ARGS, "%" by default, with each % replaced by COUNT (no argument at all
+# when both are empty).
+arguments() {
+    local template=${ARGS-%}
+    echo "${template//%/$1}"
 }
 
 # seconds RUNS COMMAND...: hyperfine's median time of the command, in seconds.
@@ -78,18 +89,21 @@ allocations() {
 }
 
 # per_unit MEASURE PROGRAM N1 N2: MEASURE (instructions or allocations) per
-# loop step, from runs of N1 and N2 steps.
+# loop step, from runs of N1 and N2 steps, the program's arguments made by
+# arguments.
 per_unit() {
     local a b
-    a=$("$1" "$2" "$3")
-    b=$("$1" "$2" "$4")
+    # shellcheck disable=SC2046 # the arguments split into words
+    a=$("$1" "$2" $(arguments "$3"))
+    # shellcheck disable=SC2046
+    b=$("$1" "$2" $(arguments "$4"))
     awk -v a="$a" -v b="$b" -v n1="$3" -v n2="$4" 'BEGIN { printf "%.2f\n", (b - a) / (n2 - n1) }'
 }
 
-# workload GROUP TITLE UNIT N RUNS N1 N2 CONTENDER...
+# [PROGRAM=NAME] [ARGS=TEMPLATE] workload GROUP TITLE UNIT N RUNS N1 N2 CONTENDER...
 # Times each contender's program at N steps (RUNS runs a round), and counts
 # its instructions per UNIT from N1 and N2 steps, or for the whole run when
-# N1 is "-".
+# N1 is "-". PROGRAM and ARGS as program_of and arguments take them.
 workload() {
     local group=$1 title=$2 unit=$3 n=$4 runs=$5 n1=$6 n2=$7 c r
     shift 7
@@ -106,8 +120,8 @@ workload() {
     done
     for ((r = 1; r <= rounds; r++)); do
         for c in "${present[@]}"; do
-            # shellcheck disable=SC2086 # no argument at all when N is empty
-            put "$group" "$c" seconds "$(seconds "$runs" "$(program_of "$group" "$c")" $n)"
+            # shellcheck disable=SC2046 # the arguments split into words
+            put "$group" "$c" seconds "$(seconds "$runs" "$(program_of "$group" "$c")" $(arguments "$n"))"
         done
     done
     for c in "${present[@]}"; do
@@ -200,8 +214,32 @@ workload format_line "format the line into memory, 1,000,000 times" /line 100000
 workload format_doubles "format eight doubles into memory, 1,000,000 times" /line 1000000 3 1000 3000 \
     freestd snprintf fmt
 workload format_array "format a 1,000-element int array, 1,000 times" /array 1000 3 2 6 freestd snprintf fmt
+workload print_to_line "println_to the line into a writer that copies it into memory, 1,000,000 times" /line \
+    1000000 3 1000 3000 freestd format_to
+
+# The value wrappers of <format/style>, in a log line that mixes them and
+# each alone, against the same conversion in snprintf and {fmt}: one program
+# each, told which by its second argument.
+style() {
+    PROGRAM=style_line ARGS="% $1" workload "style_$1" "$2, 100,000 times" /call 100000 3 1000 11000 "${@:3}"
+}
+style line "format a log line of the five wrappers into a buffer" freestd snprintf fmt
+style hex "hex(x, 8) into a buffer (%08x, {:08x})" freestd snprintf fmt
+style align "align_right(x, 10) into a buffer (%10u, {:>10})" freestd snprintf fmt
+style fixed "fixed(d, 2) into a buffer (%.2f, {:.2f})" freestd snprintf fmt
+style sci "sci(d, 3) into a buffer (%.3e, {:.3e})" freestd snprintf fmt
+style shortest "shortest(d) into a buffer ({} of a double)" freestd fmt
+
 workload push_ints "10,000,000 int pushes, then sum" /push 10000000 5 1000000 3000000 freestd vector realloc
 workload push_chars "1,000,000 char pushes, then as_cstr" /push 1000000 20 100000 300000 freestd string
+
+# Sorting 100,000 ints of each pattern, an adversarial input for quicksort
+# against a random one: per round, from runs of 1 and 3 rounds.
+for pattern in random organ_pipe all_equal sorted reversed; do
+    PROGRAM=sort ARGS="$pattern %" workload "sort_$pattern" "sort 100,000 ints: ${pattern//_/ }, 20 rounds" \
+        /round 20 5 1 3 freestd
+done
+
 workload demo "the whole demonstration program" "in all" "" 200 - - freestd printf iostream fmt empty
 
 echo "measuring: heap blocks" >&2
@@ -233,6 +271,26 @@ for c in freestd no_exceptions; do
     put noexcept_print "$c" text_bytes "$(size "$bin/noexcept_print_$c" | awk 'NR == 2 { print $1 }')"
 done
 
+# compile GROUP TITLE CONTENDER...: times each contender's build_command
+# (one run a round) and counts its instructions, the compiler's passes
+# included.
+compile() {
+    local group=$1 c r
+    put "$group" - title "$2"
+    put "$group" - unit "in all"
+    shift 2
+    for ((r = 1; r <= rounds; r++)); do
+        for c in "$@"; do
+            # shellcheck disable=SC2086 # the command splits into words
+            put "$group" "$c" seconds "$(seconds 1 ${build_command[$c]})"
+        done
+    done
+    for c in "$@"; do
+        # shellcheck disable=SC2086 # the command splits into words
+        put "$group" "$c" instructions "$(instructions ${build_command[$c]})"
+    done
+}
+
 # Compiling and linking one source that prints the line, at -O2 and -O0,
 # with the flags a program built on freestd uses.
 echo "measuring: compile and link" >&2
@@ -243,8 +301,6 @@ freestd_flags=$(PKG_CONFIG_PATH="$build" pkg-config --cflags --libs freestd)
 peers=$root/test/bench/demo_peers
 for level in -O2 -O0; do
     group=compile_${level#-}
-    put "$group" - title "compile and link one source that prints the line, $level"
-    put "$group" - unit "in all"
     declare -A build_command=(
         [freestd]="$cxx $level -std=c++17 -x c++ $root/test/test -x none $freestd_flags -o $scratch/a.out"
         [printf]="$cc $level $peers/demo_printf.c -o $scratch/a.out"
@@ -257,17 +313,21 @@ for level in -O2 -O0; do
     else
         put "$group" fmt absent "not installed"
     fi
-    for ((r = 1; r <= rounds; r++)); do
-        for c in "${compilers[@]}"; do
-            # shellcheck disable=SC2086 # the command splits into words
-            put "$group" "$c" seconds "$(seconds 1 ${build_command[$c]})"
-        done
-    done
-    for c in "${compilers[@]}"; do
-        # shellcheck disable=SC2086 # the command splits into words
-        put "$group" "$c" instructions "$(instructions ${build_command[$c]})"
-    done
+    compile "$group" "compile and link one source that prints the line, $level" "${compilers[@]}"
     unset build_command
 done
+
+# Checking the syntax of one source that includes <type_traits> and <limits>
+# and uses a name of each, on freestd's headers and on libstdc++'s: what the
+# two headers cost existing code.
+echo "measuring: compile the standard headers" >&2
+std_headers=$root/test/bench/compile/std_headers.cpp
+declare -A build_command=(
+    [freestd]="$cxx -std=c++17 -fsyntax-only -nostdinc++ -I $root/src/include $std_headers"
+    [libstdcxx]="$cxx -std=c++17 -fsyntax-only $std_headers"
+)
+compile compile_std_headers "check the syntax of a source that includes <type_traits> and <limits>, -std=c++17" \
+    freestd libstdcxx
+unset build_command
 
 flash_cortex_m3

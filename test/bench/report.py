@@ -99,10 +99,13 @@ def judge(results, fig, group, peers, limit):
     if fig == "heap_blocks":
         value = figure(results, group, OWN, fig)
         return (None, None) if value is None else (f"{value:.2f}", value <= limit)
-    measure = {"instructions": "instructions", "seconds": "seconds", "extra_bytes": "stripped_bytes",
-               "extra_text": "text_bytes", "flash_bytes": "flash_bytes"}[fig]
+    measure = {"instructions": "instructions", "own_instructions": "instructions", "seconds": "seconds",
+               "extra_bytes": "stripped_bytes", "extra_text": "text_bytes", "flash_bytes": "flash_bytes"}[fig]
     own = figure(results, group, OWN, measure)
-    others = [v for v in (figure(results, group, p, measure) for p in peers) if v is not None]
+    # PEERS are contenders of the group, or for own_instructions other groups
+    # whose freestd figure is the one to compare with.
+    compared = [(p, OWN) if fig == "own_instructions" else (group, p) for p in peers]
+    others = [v for v in (figure(results, g, c, measure) for g, c in compared) if v is not None]
     if own is None or not others:
         return None, None
     if fig in ("extra_bytes", "extra_text", "flash_bytes"):
@@ -174,10 +177,11 @@ def host_tables(results, workloads):
           [[c, f"{figure(results, 'demo', c, 'peak_kib'):.0f} KiB", ratio(own_peak, figure(results, "demo", c, "peak_kib"))]
            for c in contenders(results, "demo") if figure(results, "demo", c, "peak_kib") is not None])
 
-    print("Compile and link one source that prints the line")
+    print("Compiling (ratios are freestd / program)")
     print()
-    table(["level", "program", "time", "freestd / program", "instructions", "freestd / program"],
-          [row for g in results if g.startswith("compile") for row in timed_rows(results, g, "-" + g[len("compile_"):])])
+    builds = [g for g in results if g.startswith("compile")]
+    table(["build", "program", "time", "time ratio", "instructions", "instr. ratio"],
+          [row for g in builds for row in timed_rows(results, g, results[g]["-"]["title"][0])])
 
     print("Stripped size and shared libraries")
     print()
