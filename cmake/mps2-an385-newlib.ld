@@ -63,7 +63,7 @@ SECTIONS
     /* The TLS image: the initial values of the thread_local objects (.tdata),
        then those that start as zero (.tbss). The program is its only thread,
        and its one block of thread_local objects is the image itself
-       (src/newlib_read_tp), laid out with .data and .bss: .tdata right after
+       (src/platform/newlib_read_tp), laid out with .data and .bss: .tdata right after
        .data, .tbss at the start of the range that start-up zeroes
        (__bss_start__ to __bss_end__, as rdimon-crt0 does). qemu loads .tdata
        where it runs, as it does .data. A real board's script loads .data

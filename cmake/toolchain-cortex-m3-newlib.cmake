@@ -28,7 +28,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-T ${CMAKE_CURRENT_LIST_DIR}/mps2-an385-newlib.
 set(FREESTD_LINK_LIBRARIES "-lc;-lrdimon;-lgcc" CACHE STRING "Libraries that programs built on freestd link, in one group")
 
 # newlib's aligned_alloc calls posix_memalign, which Debian's newlib leaves
-# out: the library carries it (src/newlib_posix_memalign), pulled in before
+# out: the library carries it (src/platform/newlib_posix_memalign), pulled in before
 # the libraries are searched.
 set(FREESTD_LIBC newlib)
 set(FREESTD_LINK_OPTIONS -Wl,--undefined=posix_memalign CACHE STRING

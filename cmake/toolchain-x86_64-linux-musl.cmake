@@ -19,7 +19,7 @@ set(CMAKE_CXX_FLAGS_INIT
 
 # Every program links statically. The unwinder is then libgcc_eh; Debian's is
 # built for glibc and asks for _dl_find_object, which musl lacks, so the
-# library carries a stand-in (src/musl_find_object), pulled in before the
+# library carries a stand-in (src/platform/musl_find_object), pulled in before the
 # libraries are searched.
 set(FREESTD_LIBC musl)
 set(FREESTD_LINK_OPTIONS "-static;-Wl,--undefined=_dl_find_object" CACHE STRING

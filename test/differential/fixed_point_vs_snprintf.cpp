@@ -17,7 +17,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <format/fixed_point>
+#include <internal/fixed_point>
 
 #include "harness.h"
 #include "rounding_modes.h"
@@ -186,9 +186,9 @@ void compare_family(const Family& family, unsigned long count, Random& r)
     int reported = 0;
     for (unsigned long i = 0; i < count && reported < 5; ++i) {
         double d = family.make(r);
-        char actual[__internal::fixed_text_max];
-        char expected[__internal::fixed_text_max + 1];
-        size_t len = __internal::fixed_text(d, actual);
+        char actual[freestd::detail::fixed_text_max];
+        char expected[freestd::detail::fixed_text_max + 1];
+        size_t len = freestd::detail::fixed_text(d, actual);
         int expected_len = snprintf(expected, sizeof expected, "%f", d);
         if (len == static_cast<size_t>(expected_len) && memcmp(actual, expected, len) == 0)
             continue;

@@ -61,14 +61,14 @@ def text():
             "// Written by test/differential/style_powers_of_ten.py, which a test runs to",
             "// check it; do not edit by hand.",
             "",
-            '#include "include/format/style_parts"',
+            '#include "include/internal/style_parts"',
             "",
-            "namespace __internal {",
+            "namespace freestd::detail {",
             "",
             "const uint64_t reciprocal_powers_of_ten[%d][2] = {" % (K_MAX - K_MIN + 1),
         ]
         + table()
-        + ["};", "", "} // namespace __internal", ""]
+        + ["};", "", "} // namespace freestd::detail", ""]
     )
 
 

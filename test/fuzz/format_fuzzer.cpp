@@ -6,7 +6,7 @@
 // with snprintf's. Any difference, crash or sanitizer report (leaks included)
 // is a finding.
 
-#include <format/fixed_point>
+#include <internal/fixed_point>
 #include <format/fmt>
 
 #include <fenv.h>
@@ -309,9 +309,9 @@ void fuzz_fixed_text(Input& in)
     fesetround(modes[in.byte() % 4]);
     while (in.size > 0) {
         double d = in.value<double>();
-        char actual[__internal::fixed_text_max];
-        char expected[__internal::fixed_text_max + 1];
-        size_t len = __internal::fixed_text(d, actual);
+        char actual[freestd::detail::fixed_text_max];
+        char expected[freestd::detail::fixed_text_max + 1];
+        size_t len = freestd::detail::fixed_text(d, actual);
         int expected_len = snprintf(expected, sizeof expected, "%f", d);
         if (len != static_cast<size_t>(expected_len) || memcmp(actual, expected, len) != 0)
             finding("fixed_text differs from snprintf");

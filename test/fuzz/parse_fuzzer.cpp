@@ -66,9 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     long long steps = size > 0 ? static_cast<long long>(data[0] % 9) - 4 : 0;
     if (steps == 4)
         steps = 1ll << 62;
-    if (!reference::rounding_agrees(terminated, size, strtod, __internal::nearest_double, uint64_t(0x7ff0000000000000),
-                                    steps) ||
-        !reference::rounding_agrees(terminated, size, strtof, __internal::nearest_float, uint32_t(0x7f800000), steps))
+    if (!reference::rounding_agrees(terminated, size, strtod, freestd::detail::nearest_double,
+                                    uint64_t(0x7ff0000000000000), steps) ||
+        !reference::rounding_agrees(terminated, size, strtof, freestd::detail::nearest_float, uint32_t(0x7f800000),
+                                    steps))
         finding("the exact rounding");
     free(terminated);
     return 0;

@@ -10,7 +10,7 @@
 // are the target's own, from <limits.h> and the compiler. Shared by the
 // differential test and the fuzz target.
 
-#include <parse_floating>
+#include <internal/parse_floating>
 #include <result>
 
 #include <errno.h>
@@ -142,17 +142,17 @@ bool agrees(Result<T, const char*> r, const Expected<T>& expected)
     return r.is_ok() && same_value(r.unwrap(), expected.value);
 }
 
-// Whether the exact rounding of parse (see <parse_floating>), started steps
+// Whether the exact rounding of parse (see <internal/parse_floating>), started steps
 // units in the last place away from what libc's read gives for a text that
 // is a number (or at zero or infinity, for steps beyond them), comes back to
 // it. text is terminated after its len
 // characters.
 template <typename F, typename Bits>
 bool rounding_agrees(const char* text, size_t len, F (*read)(const char*, char**),
-                     F (*nearest)(const __internal::FloatingText&, F), Bits infinity_bits, long long steps)
+                     F (*nearest)(const freestd::detail::FloatingText&, F), Bits infinity_bits, long long steps)
 {
-    __internal::FloatingText t;
-    if (!__internal::read_floating_text(text, len, t) || t.kind != __internal::FloatingText::Kind::number)
+    freestd::detail::FloatingText t;
+    if (!freestd::detail::read_floating_text(text, len, t) || t.kind != freestd::detail::FloatingText::Kind::number)
         return true;
     F expected = read(text, nullptr);
     if (__builtin_signbit(expected))

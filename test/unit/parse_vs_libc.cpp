@@ -325,8 +325,8 @@ TEST_CASE(doubles_and_floats_read_as_strtod_and_strtof_read_them_in_the_c_locale
 }
 
 template <typename F, typename Bits>
-void check_nearest(const Text& text, F (*read)(const char*, char**), F (*nearest)(const __internal::FloatingText&, F),
-                   Bits infinity_bits, Random& r)
+void check_nearest(const Text& text, F (*read)(const char*, char**),
+                   F (*nearest)(const freestd::detail::FloatingText&, F), Bits infinity_bits, Random& r)
 {
     // Mostly a few units off, as a reader is; now and then from zero or
     // from infinity.
@@ -354,8 +354,8 @@ TEST_CASE(the_exact_rounding_corrects_a_candidate_a_few_units_off)
         text.len = 0;
         families[r.below(2)](r, text);
         text.chars[text.len] = '\0';
-        check_nearest<double, uint64_t>(text, strtod, __internal::nearest_double, 0x7ff0000000000000, r);
-        check_nearest<float, uint32_t>(text, strtof, __internal::nearest_float, 0x7f800000, r);
+        check_nearest<double, uint64_t>(text, strtod, freestd::detail::nearest_double, 0x7ff0000000000000, r);
+        check_nearest<float, uint32_t>(text, strtof, freestd::detail::nearest_float, 0x7f800000, r);
     }
     CHECK_EQ(mismatches, 0ul);
 }
