@@ -61,7 +61,7 @@ def text():
             "// Written by test/differential/style_powers_of_ten.py, which a test runs to",
             "// check it; do not edit by hand.",
             "",
-            '#include "include/internal/style_parts"',
+            '#include "include/internal/style_powers_of_ten"',
             "",
             "namespace freestd::detail {",
             "",

@@ -10,7 +10,7 @@
 // are the target's own, from <limits.h> and the compiler. Shared by the
 // differential test and the fuzz target.
 
-#include <internal/parse_floating>
+#include <internal/nearest_floating>
 #include <result>
 
 #include <errno.h>
@@ -142,11 +142,10 @@ bool agrees(Result<T, const char*> r, const Expected<T>& expected)
     return r.is_ok() && same_value(r.unwrap(), expected.value);
 }
 
-// Whether the exact rounding of parse (see <internal/parse_floating>), started steps
-// units in the last place away from what libc's read gives for a text that
-// is a number (or at zero or infinity, for steps beyond them), comes back to
-// it. text is terminated after its len
-// characters.
+// Whether the exact rounding of parse (see <internal/nearest_floating>),
+// started steps units in the last place away from what libc's read gives for
+// a text that is a number (or at zero or infinity, for steps beyond them),
+// comes back to it. text is terminated after its len characters.
 template <typename F, typename Bits>
 bool rounding_agrees(const char* text, size_t len, F (*read)(const char*, char**),
                      F (*nearest)(const freestd::detail::FloatingText&, F), Bits infinity_bits, long long steps)
