@@ -7,9 +7,10 @@
 # GROUP is a workload (format_line, style_hex, sort_random, demo ...), a
 # build (compile_O2, compile_O0, compile_std_headers), noexcept_print (a
 # program's text with exceptions and without) or a Cortex-M3 build
-# (flash_cortex_m3, flash_cortex_m3_exceptions, flash_cortex_m3_semihost_crt0);
-# CONTENDER is freestd or a peer (snprintf, fmt, printf, libstdcxx,
-# no_exceptions ...).
+# (flash_cortex_m3, flash_cortex_m3_exceptions, flash_cortex_m3_semihost_crt0,
+# flash_cortex_m3_no_double); CONTENDER is freestd, another way of freestd's
+# (freestd_format_to) or a peer (snprintf, fmt, fmt_compile, absl_strappend,
+# printf, libstdcxx, no_exceptions ...).
 # MEASURE is one of:
 #   title, unit     how the group is shown (CONTENDER "-");
 #   seconds         one round's hyperfine median of the whole process
@@ -24,12 +25,18 @@
 #                   constants and unwind tables);
 #   libraries       the shared libraries it needs;
 #   flash_bytes     text + data of the program built for Cortex-M3;
-#   absent          the contender was not built ({fmt} may be missing), or
-#                   its Cortex-M3 program did not run under qemu.
+#   text            "same" when the text the contender's program formats is
+#                   byte for byte that of the group's reference (snprintf),
+#                   "differs" when it is not;
+#   absent          the contender was not built (a peer's library may be
+#                   missing), or its Cortex-M3 program did not run under
+#                   qemu.
 # The rounds (FREESTD_BENCH_ROUNDS, 5 by default) alternate the contenders.
 # FREESTD_BENCH_FLASH_ONLY=1 measures the Cortex-M3 flash alone, which needs
 # nothing from BUILD. Nothing is judged here: report.py reads the file.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/cortex_m3.sh
+source "$(dirname "${BASH_SOURCE[0]}")/cortex_m3.sh"
 
 build=$1
 results=$2
@@ -100,10 +107,32 @@ per_unit() {
     awk -v a="$a" -v b="$b" -v n1="$3" -v n2="$4" 'BEGIN { printf "%.2f\n", (b - a) / (n2 - n1) }'
 }
 
-# [PROGRAM=NAME] [ARGS=TEMPLATE] workload GROUP TITLE UNIT N RUNS N1 N2 CONTENDER...
+# texts GROUP REFERENCE CONTENDER...: whether each contender's program, run
+# for one step, writes exactly the text that REFERENCE's writes.
+texts() {
+    local group=$1 reference=$2 c
+    shift 2
+    # shellcheck disable=SC2046 # the arguments split into words
+    "$(program_of "$group" "$reference")" $(arguments 1) >"$scratch/reference.txt"
+    for c in "$@"; do
+        # shellcheck disable=SC2046
+        "$(program_of "$group" "$c")" $(arguments 1) >"$scratch/text.txt"
+        if cmp -s "$scratch/reference.txt" "$scratch/text.txt"; then
+            put "$group" "$c" text same
+        else
+            echo "$group, $c: the text differs from $reference's:" >&2
+            cmp "$scratch/reference.txt" "$scratch/text.txt" >&2 || true
+            put "$group" "$c" text differs
+        fi
+    done
+}
+
+# [PROGRAM=NAME] [ARGS=TEMPLATE] [REFERENCE=CONTENDER] workload GROUP TITLE UNIT N RUNS N1 N2 CONTENDER...
 # Times each contender's program at N steps (RUNS runs a round), and counts
 # its instructions per UNIT from N1 and N2 steps, or for the whole run when
-# N1 is "-". PROGRAM and ARGS as program_of and arguments take them.
+# N1 is "-". PROGRAM and ARGS as program_of and arguments take them. With
+# REFERENCE, each program writes the text it formats, and each contender's
+# text of one step is compared with REFERENCE's.
 workload() {
     local group=$1 title=$2 unit=$3 n=$4 runs=$5 n1=$6 n2=$7 c r
     shift 7
@@ -124,6 +153,9 @@ workload() {
             put "$group" "$c" seconds "$(seconds "$runs" "$(program_of "$group" "$c")" $(arguments "$n"))"
         done
     done
+    if [ -n "${REFERENCE:-}" ]; then
+        texts "$group" "$REFERENCE" "${present[@]}"
+    fi
     for c in "${present[@]}"; do
         if [ "$n1" = - ]; then
             put "$group" "$c" instructions "$(instructions "$(program_of "$group" "$c")")"
@@ -133,12 +165,9 @@ workload() {
     done
 }
 
-# Flash (text + data) of the demonstration program and of the C printf
-# program on Cortex-M3 with picolibc, both built alike: -Os, --gc-sections,
-# the memory layout of cmake/toolchain-cortex-m3-picolibc.cmake, and output
-# through picolibc's libsemihost. The C++ program links as a user's would,
-# with the flags of freestd.pc, on the library that CMake builds with that
-# toolchain file (MinSizeRel). The groups:
+# Flash (text + data) on Cortex-M3 with picolibc, built as cortex_m3.sh
+# builds: the demonstration program against the C printf program, and the
+# line without its double. The groups:
 #   flash_cortex_m3                picolibc's hosted crt0, which passes main's
 #                                  result to exit (its default crt0 loops for
 #                                  ever after main, so a run never ends), and
@@ -151,57 +180,75 @@ workload() {
 #   flash_cortex_m3_semihost_crt0  the semihosting crt0 that the toolchain
 #                                  file gives the tests, whose fault handler
 #                                  reports with printf and so links libc's
-#                                  float printing into both programs.
-# Each program must first print the demonstration line and exit 0 under qemu,
-# run as the tests run it; one that does not is recorded as absent.
+#                                  float printing into both programs;
+#   flash_cortex_m3_no_double      as flash_cortex_m3, the line without its
+#                                  double (test/bench/flash/), against C's
+#                                  printf and picolibc's integer-only printf
+#                                  (printf_integer): what a program that
+#                                  formats no double costs.
+# Each program must first print its line and exit 0 under qemu, run as the
+# tests run it; one that does not is recorded as absent.
 flash_cortex_m3() {
-    if ! command -v arm-none-eabi-g++ >/dev/null || ! command -v qemu-system-arm >/dev/null ||
-        [ ! -e /usr/lib/picolibc/arm-none-eabi/picolibc.specs ]; then
+    if ! m3_tools || ! command -v qemu-system-arm >/dev/null; then
         echo "not measuring flash on Cortex-M3: needs gcc-arm-none-eabi, picolibc-arm-none-eabi and qemu-system-arm" >&2
         return
     fi
     echo "measuring: flash on Cortex-M3" >&2
-    local groups=(flash_cortex_m3 flash_cortex_m3_exceptions flash_cortex_m3_semihost_crt0)
-    local m3 m3_link group start exceptions c elf freestd_flags library=$scratch/m3-library
-    if ! { cmake -S "$root" -B "$library" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-cortex-m3-picolibc.cmake" \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DFREESTD_BUILD_TESTS=OFF -DFREESTD_INSTALL=OFF &&
-        cmake --build "$library" --target freestd -j "$(nproc)"; } >"$scratch/m3-library.log" 2>&1; then
-        echo "the library does not build for Cortex-M3:" >&2
-        tail -20 "$scratch/m3-library.log" >&2
+    local groups=(flash_cortex_m3 flash_cortex_m3_exceptions flash_cortex_m3_semihost_crt0 flash_cortex_m3_no_double)
+    local group
+    if ! m3_library "$scratch/m3-library"; then
         for group in "${groups[@]}"; do
             put "$group" freestd absent "the library does not build for Cortex-M3"
         done
         return
     fi
-    freestd_flags=$(PKG_CONFIG_PATH="$library" pkg-config --cflags --libs freestd)
-    m3="-mcpu=cortex-m3 -mthumb -Os -ffunction-sections -fdata-sections"
-    m3_link="-Wl,--gc-sections -Wl,--defsym=__flash=0x0,--defsym=__flash_size=0x400000
-        -Wl,--defsym=__ram=0x21000000,--defsym=__ram_size=0x1000000,--defsym=__stack_size=0x10000"
-    local qemu=(timeout 20 qemu-system-arm -M mps2-an385 -display none -monitor none -serial none
-        -chardev "stdio,id=console" -semihosting-config "enable=on,target=native,chardev=console" -kernel)
-    local peers=$root/test/bench/demo_peers
-    for group in "${groups[@]}"; do
-        start=--crt0=hosted
-        [ "$group" = flash_cortex_m3_semihost_crt0 ] && start=--crt0=semihost
-        exceptions="-fno-exceptions -fno-rtti"
-        [ "$group" = flash_cortex_m3_exceptions ] && exceptions=""
-        # shellcheck disable=SC2086 # the option lists split into words
-        arm-none-eabi-g++ --specs=picolibcpp.specs $m3 $exceptions -std=c++17 -x c++ "$root/test/test" -x none \
-            $start $m3_link -Tpicolibcpp.ld $freestd_flags -o "$scratch/m3_freestd.elf"
-        # shellcheck disable=SC2086
-        arm-none-eabi-gcc --specs=picolibc.specs $m3 "$peers/demo_printf.c" $start $m3_link -Tpicolibc.ld \
-            -Wl,--start-group -lc -lsemihost -Wl,--end-group -o "$scratch/m3_printf.elf"
-        for c in freestd printf; do
-            elf=$scratch/m3_$c.elf
-            if bash "$root/test/targets/check_demo_output.sh" "${qemu[@]}" "$elf" >"$scratch/run"; then
-                put "$group" "$c" flash_bytes "$(arm-none-eabi-size "$elf" | awk 'NR == 2 { print $1 + $2 }')"
-            else
-                echo "$group, $c under qemu:" >&2
-                cat "$scratch/run" >&2
-                put "$group" "$c" absent "does not print the line and exit under qemu"
-            fi
-        done
+    local line="Hello!!!! meow, 420.000000, 49, [1, 2, 3, 4]" no_exceptions="-fno-exceptions -fno-rtti"
+    local demo=(freestd "$root/test/test" printf "$root/test/bench/demo_peers/demo_printf.c")
+    local flash=$root/test/bench/flash
+    flash_group flash_cortex_m3 hosted "$no_exceptions" "$line" "${demo[@]}"
+    flash_group flash_cortex_m3_exceptions hosted "" "$line" "${demo[@]}"
+    flash_group flash_cortex_m3_semihost_crt0 semihost "$no_exceptions" "$line" "${demo[@]}"
+    flash_group flash_cortex_m3_no_double hosted "$no_exceptions" "Hello!!!! meow, 49, [1, 2, 3, 4]" \
+        freestd "$flash/line_without_double.cpp" printf "$flash/line_without_double.c" \
+        printf_integer "$flash/line_without_double.c -DPICOLIBC_INTEGER_PRINTF_SCANF"
+}
+
+# flash_group GROUP CRT0 CXX_FLAGS LINE CONTENDER SOURCE...: builds each
+# contender's SOURCE (a file, and flags for the C compiler after it) with
+# m3_build, CXX_FLAGS for the C++, and records its flash once it prints LINE
+# under qemu.
+flash_group() {
+    local group=$1 crt0=$2 cxx_flags=$3 line=$4 c source elf flags
+    shift 4
+    while [ $# -gt 0 ]; do
+        c=$1 elf=$scratch/m3_$1.elf
+        read -r source flags <<<"$2"
+        shift 2
+        [[ $source == *.c ]] || flags=$cxx_flags
+        if m3_build "$source" "$elf" "$crt0" "$flags" >"$scratch/build" 2>&1 && runs_under_qemu "$elf" "$line"; then
+            put "$group" "$c" flash_bytes "$(m3_flash "$elf")"
+        else
+            echo "$group, $c:" >&2
+            cat "$scratch/build" >&2
+            put "$group" "$c" absent "does not build, or does not print its line and exit under qemu"
+        fi
     done
+}
+
+# runs_under_qemu ELF LINE: whether the Cortex-M3 program, run under qemu as
+# the tests run it, exits 0 having written exactly LINE and a line end to
+# standard output and nothing to standard error; shows what it did when not.
+runs_under_qemu() {
+    local status=0
+    timeout 20 qemu-system-arm -M mps2-an385 -display none -monitor none -serial none -chardev "stdio,id=console" \
+        -semihosting-config "enable=on,target=native,chardev=console" -kernel "$1" \
+        </dev/null >"$scratch/out" 2>"$scratch/err" || status=$?
+    printf '%s\n' "$2" >"$scratch/expected"
+    if [ "$status" -ne 0 ] || [ -s "$scratch/err" ] || ! cmp -s "$scratch/out" "$scratch/expected"; then
+        echo "exit status $status; standard output and error:" >&2
+        head -c 400 "$scratch/out" "$scratch/err" >&2
+        return 1
+    fi
 }
 
 if [ "${FREESTD_BENCH_FLASH_ONLY:-0}" = 1 ]; then
@@ -209,11 +256,16 @@ if [ "${FREESTD_BENCH_FLASH_ONLY:-0}" = 1 ]; then
     exit
 fi
 
-workload format_line "format the line into memory, 1,000,000 times" /line 1000000 3 1000 3000 \
-    freestd snprintf fmt ostringstream
-workload format_doubles "format eight doubles into memory, 1,000,000 times" /line 1000000 3 1000 3000 \
-    freestd snprintf fmt
-workload format_array "format a 1,000-element int array, 1,000 times" /array 1000 3 2 6 freestd snprintf fmt
+# The format workloads, on freestd's format and format_to and on each peer
+# whose library is installed, every text checked against snprintf's.
+REFERENCE=snprintf workload format_line "format the line into memory, 1,000,000 times" /line \
+    1000000 3 1000 3000 freestd freestd_format_to snprintf fmt fmt_compile absl_strappend absl_strformat \
+    stb_sprintf ostringstream
+REFERENCE=snprintf workload format_doubles "format eight doubles into memory, 1,000,000 times" /line \
+    1000000 3 1000 3000 freestd freestd_format_to snprintf fmt fmt_compile absl_strformat stb_sprintf \
+    double_conversion
+REFERENCE=snprintf workload format_array "format a 1,000-element int array, 1,000 times" /array 1000 3 2 6 \
+    freestd freestd_format_to snprintf fmt fmt_compile absl_strappend absl_strformat stb_sprintf
 workload print_to_line "println_to the line into a writer that copies it into memory, 1,000,000 times" /line \
     1000000 3 1000 3000 freestd format_to
 

@@ -3,7 +3,8 @@
 measure.sh wrote to RESULTS, judges every target of TARGETS (see that file
 for its columns) and draws the instruction counts as an SVG bar chart at
 CHART: one group per workload, one bar per contender, each group scaled to
-its largest count, freestd's bar in its own colour."""
+its largest count, freestd's bars in their own colour and a contender whose
+text differs from the reference's (snprintf's) in grey and so marked."""
 
 import statistics
 import sys
@@ -12,9 +13,13 @@ from html import escape
 
 OWN = "freestd"
 
-# How each Cortex-M3 build is made; targets.tsv judges the first two.
+# How each Cortex-M3 build is made; targets.tsv judges all but the
+# semihosting crt0.
 FLASH_START = {"flash_cortex_m3": "hosted crt0", "flash_cortex_m3_exceptions": "hosted crt0, exceptions on",
-               "flash_cortex_m3_semihost_crt0": "semihosting crt0 (the tests')"}
+               "flash_cortex_m3_semihost_crt0": "semihosting crt0 (the tests')",
+               "flash_cortex_m3_no_double": "hosted crt0, the line without its double"}
+
+DIFFERS = "text differs from snprintf"
 
 
 def read_results(path):
@@ -58,6 +63,20 @@ def contenders(results, group):
     return [c for c in results[group] if c != "-"]
 
 
+def is_own(contender):
+    """Whether the contender is freestd, in one of its ways (freestd_format_to)."""
+    return contender == OWN or contender.startswith(OWN + "_")
+
+
+def differs(results, group, contender):
+    """Whether the contender's text was compared with the reference's and differs."""
+    return "differs" in results.get(group, {}).get(contender, {}).get("text", [])
+
+
+def shown_name(results, group, contender):
+    return f"{contender} ({DIFFERS})" if differs(results, group, contender) else contender
+
+
 def figure(results, group, contender, measure):
     """The contender's median of the measure, or None when it was not measured."""
     values = results.get(group, {}).get(contender, {}).get(measure)
@@ -89,49 +108,60 @@ def timed_rows(results, group, label):
             yield [label, c, "absent (" + figures["absent"][0] + ")", "", "", ""]
             continue
         count = figure(results, group, c, "instructions")
-        yield [label, c, time_text(figures["seconds"]), ratio(own_time, median(figures["seconds"])),
-               "-" if count is None else f"{count_text(count)} {unit}", ratio(own_count, count)]
+        yield [label, shown_name(results, group, c), time_text(figures["seconds"]),
+               ratio(own_time, median(figures["seconds"])), "-" if count is None else f"{count_text(count)} {unit}",
+               ratio(own_count, count)]
 
 
-def judge(results, fig, group, peers, limit):
+def judge(results, fig, target, peers, limit):
     """The measured figure of one target as a text, and whether it is met
-    (None when it was not measured)."""
-    if fig == "heap_blocks":
-        value = figure(results, group, OWN, fig)
-        return (None, None) if value is None else (f"{value:.2f}", value <= limit)
+    (None when it was not measured). TARGET is a group, whose freestd
+    contender is judged, or GROUP:CONTENDER for another of freestd's
+    contenders of the group."""
+    group, _, own_name = target.partition(":")
+    own_name = own_name or OWN
+    if fig in ("heap_blocks", "flash_total"):
+        value = figure(results, group, own_name, {"heap_blocks": "heap_blocks", "flash_total": "flash_bytes"}[fig])
+        if value is None:
+            return None, None
+        return (f"{value:.2f}" if fig == "heap_blocks" else f"{number(value)} bytes"), value <= limit
     measure = {"instructions": "instructions", "own_instructions": "instructions", "seconds": "seconds",
                "extra_bytes": "stripped_bytes", "extra_text": "text_bytes", "flash_bytes": "flash_bytes"}[fig]
-    own = figure(results, group, OWN, measure)
+    own = figure(results, group, own_name, measure)
     # PEERS are contenders of the group, or for own_instructions other groups
-    # whose freestd figure is the one to compare with.
-    compared = [(p, OWN) if fig == "own_instructions" else (group, p) for p in peers]
-    others = [v for v in (figure(results, g, c, measure) for g, c in compared) if v is not None]
+    # whose freestd figure is the one to compare with. A peer whose text
+    # differs from the reference's is not compared with.
+    compared = [(p, OWN, p) if fig == "own_instructions" else (group, p, p) for p in peers]
+    others = sorted((figure(results, g, c, measure), name) for g, c, name in compared
+                    if figure(results, g, c, measure) is not None and not differs(results, g, c))
     if own is None or not others:
         return None, None
+    if differs(results, group, own_name):
+        return DIFFERS, False
+    best, best_name = others[0]
     if fig in ("extra_bytes", "extra_text", "flash_bytes"):
-        value = own - min(others)
-        return f"{number(value)} bytes ({number(own)}; {number(min(others))})", value <= limit
-    value = own / min(others)
-    if measure == "seconds":
-        shown = [f"{v * 1e3:.3f} ms" for v in [own] + others]
-    else:
-        shown = [count_text(v) for v in [own] + others]
-    return f"{value:.3f} ({shown[0]}; {' and '.join(shown[1:])})", value <= limit
+        value = own - best
+        return f"{number(value)} bytes ({number(own)}; {number(best)} {best_name})", value <= limit
+    value = own / best
+    shown = [f"{v * 1e3:.3f} ms" if measure == "seconds" else count_text(v) for v in (own, best)]
+    return f"{value:.3f} ({shown[0]}; {shown[1]} {best_name})", value <= limit
 
 
 def chart(results, groups, path):
     bar, gap, label, width = 18, 6, 190, 460
-    bars = [(results[g]["-"]["title"][0], results[g]["-"]["unit"][0],
+    bars = [(g, results[g]["-"]["title"][0], results[g]["-"]["unit"][0],
              [(c, figure(results, g, c, "instructions")) for c in contenders(results, g)
               if figure(results, g, c, "instructions") is not None]) for g in groups]
-    height = sum(28 + len(b) * (bar + gap) + 12 for _, _, b in bars)
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{label + width + 320}" height="{height + 50}" '
+    height = sum(28 + len(b) * (bar + gap) + 12 for _, _, _, b in bars)
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{label + width + 380}" height="{height + 66}" '
            'font-family="sans-serif" font-size="12">',
            '<rect width="100%" height="100%" fill="white"/>',
            '<text x="10" y="22" font-size="15" font-weight="bold">'
-           'Instructions per operation (callgrind, -O2; shorter is better)</text>']
-    y = 40
-    for title, unit, group_bars in bars:
+           'Instructions per operation (callgrind, -O2; shorter is better)</text>',
+           '<text x="10" y="40">orange: freestd; blue: a peer; grey, marked: a peer whose text differs '
+           'from snprintf\'s</text>']
+    y = 56
+    for group, title, unit, group_bars in bars:
         y += 20
         out.append(f'<text x="10" y="{y}" font-weight="bold">{escape(title)}</text>')
         y += 8
@@ -139,11 +169,14 @@ def chart(results, groups, path):
         own = dict(group_bars).get(OWN)
         for name, count in group_bars:
             w = count / largest * width if largest > 0 else 0
-            colour = "#d9480f" if name == OWN else "#748ffc"
-            note = f" (freestd / this: {own / count:.2f})" if own is not None and name != OWN and count > 0 else ""
+            colour = "#d9480f" if is_own(name) else "#adb5bd" if differs(results, group, name) else "#748ffc"
+            notes = [f"freestd / this: {own / count:.2f}"] if own is not None and not is_own(name) and count > 0 else []
+            notes += [DIFFERS] if differs(results, group, name) else []
+            note = f" ({'; '.join(notes)})" if notes else ""
             out.append(f'<text x="{label - 8}" y="{y + bar - 5}" text-anchor="end">{escape(name)}</text>')
             out.append(f'<rect x="{label}" y="{y}" width="{w:.1f}" height="{bar}" fill="{colour}"/>')
-            out.append(f'<text x="{label + w + 6:.1f}" y="{y + bar - 5}">{number(count)} {escape(unit)}{note}</text>')
+            out.append(f'<text x="{label + w + 6:.1f}" y="{y + bar - 5}">'
+                       f'{number(count)} {escape(unit)}{escape(note)}</text>')
             y += bar + gap
         y += 12
     out.append("</svg>")
@@ -211,7 +244,7 @@ def main(results_path, targets_path, chart_path):
         print()
         table(["start-up", "program", "flash", "freestd minus program"],
               [row for g in flash for row in flash_rows(results, g)])
-        print("The target judges the hosted crt0. The tests' semihosting crt0 reports a fault with printf,")
+        print("The targets judge the hosted crt0. The tests' semihosting crt0 reports a fault with printf,")
         print("which links libc's float printing into both programs whether they use it or not.")
         print()
 
@@ -222,7 +255,7 @@ def main(results_path, targets_path, chart_path):
         measured, met = judge(results, fig, group, peers, float(limit))
         verdict = "not measured" if met is None else "met" if met else "missed"
         rows.append([title, measured or "-", "≤ " + limit, verdict])
-    table(["target", "measured (freestd; peers)", "limit", "verdict"], rows)
+    table(["target", "measured (freestd; the best peer)", "limit", "verdict"], rows)
 
     if workloads:
         chart(results, workloads, chart_path)

@@ -23,6 +23,12 @@ chart=${FREESTD_BENCH_CHART:-$here/chart.svg}
 for tool in hyperfine valgrind python3; do
     command -v "$tool" >/dev/null || { echo "run.sh needs $tool (Debian package $tool)"; exit 1; }
 done
+# The peers' libraries, each optional: the peers of one that is missing are
+# measured as absent.
+for library in libfmt-dev:fmt/compile.h libabsl-dev:absl/strings/str_format.h libstb-dev:stb/stb_sprintf.h \
+    libdouble-conversion-dev:double-conversion/double-conversion.h; do
+    [ -e "/usr/include/${library#*:}" ] || echo "${library%%:*} is not installed: its peers are absent" >&2
+done
 
 if [ "${FREESTD_BENCH_REPORT_ONLY:-0}" != 1 ]; then
     echo "building in $build" >&2

@@ -6,10 +6,16 @@
 # for the bare-metal targets its flash (text + data: code, constants, unwind
 # tables and the initial values of data) and RAM (data + zeroed data, without
 # the stack and the heap, from the MinSizeRel build). Builds in build/sizes/.
-# A target whose toolchain is missing is left out.
+# A target whose toolchain is missing is left out. Then the flash that
+# test/bench/targets.tsv limits, with the limits: on Cortex-M3 with picolibc
+# built as the benchmark builds it (test/bench/cortex_m3.sh), the
+# demonstration line with its double and without it, freestd against C
+# printf.
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=SCRIPTDIR/../bench/cortex_m3.sh
+source "$root/test/bench/cortex_m3.sh"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # NAME|TOOLCHAIN|ROW, one line a target; an empty TOOLCHAIN is the host.
@@ -82,3 +88,30 @@ while IFS='|' read -r name toolchain row; do
             "$(commas "$ram")"
     done
 done <<<"$targets"
+
+# m3_cell SOURCE ELF [FLAGS]: the flash of SOURCE built for Cortex-M3 with
+# the hosted crt0, or "does not build".
+m3_cell() {
+    if m3_build "$1" "$2" hosted "${3:-}" >"$2.log" 2>&1; then
+        commas "$(m3_flash "$2")"
+    else
+        echo "does not build"
+    fi
+}
+
+flash=$root/build/sizes/cortex-m3-flash
+mkdir -p "$flash"
+m3_tools && m3_library "$flash/library" || exit 0
+echo
+echo "| Cortex-M3 picolibc, -Os, hosted crt0, C++ -fno-exceptions -fno-rtti | freestd | C printf | freestd's limit |"
+echo "|---|---|---|---|"
+# GROUP|ROW|FREESTD SOURCE|C SOURCE, one line a program; GROUP is its group
+# in the benchmark's results and targets.
+while IFS='|' read -r group row freestd_source c_source; do
+    limit=$(awk -F '\t' -v group="$group" '$1 == "flash_total" && $2 == group { print $4 }' \
+        "$root/test/bench/targets.tsv")
+    printf '| %s | %s | %s | %s |\n' "$row" \
+        "$(m3_cell "$root/$freestd_source" "$flash/$group-freestd.elf" "-fno-exceptions -fno-rtti")" \
+        "$(m3_cell "$root/$c_source" "$flash/$group-printf.elf")" "${limit:+≤ $(commas "$limit")}"
+done <<<"flash_cortex_m3|the demonstration line|test/test|test/bench/demo_peers/demo_printf.c
+flash_cortex_m3_no_double|the line without its double|test/bench/flash/line_without_double.cpp|test/bench/flash/line_without_double.c"

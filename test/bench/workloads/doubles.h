@@ -5,3 +5,6 @@
 #define DOUBLES_PRINTF "%f %f %f %f %f %f %f %f"
 #define DOUBLES_PATTERN "{} {} {} {} {} {} {} {}"
 #define DOUBLES_FMT "{:f} {:f} {:f} {:f} {:f} {:f} {:f} {:f}"
+
+/* The eight elements of the array d, as arguments. */
+#define DOUBLES_OF(d) d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]

@@ -1,20 +1,23 @@
-// Formats a line of eight varied doubles into a fmt::memory_buffer, N times.
-#include <fmt/format.h>
-
+// Formats a line of eight varied doubles into a buffer with fmt::format_to,
+// N times, and writes the last text; the pattern compiled when built with
+// COMPILED.
+#include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "doubles.h"
+#include "fmt_pattern.h"
+#include "hide.h"
 
 int main(int argc, char** argv)
 {
     long n = argc > 1 ? std::atol(argv[1]) : 1000000;
-    size_t total = 0;
+    double d[] = {DOUBLES};
+    char buf[512] = "";
     for (long i = 0; i < n; ++i) {
-        fmt::memory_buffer buf;
-        fmt::format_to(std::back_inserter(buf), DOUBLES_FMT, DOUBLES);
-        total += buf.size();
+        hide_in_memory(d);
+        *fmt::format_to(buf, PATTERN(DOUBLES_FMT), DOUBLES_OF(d)) = '\0';
+        touch(buf);
     }
-    fmt::print("{}\n", total);
+    std::puts(buf);
     return 0;
 }

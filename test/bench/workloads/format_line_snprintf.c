@@ -1,17 +1,21 @@
-/* Formats the demonstration line into a buffer with one call, N times. */
-#include <stdio.h>
+/* Formats the demonstration line into a buffer with one call, N times, and
+   writes the last text; built with STB_SPRINTF, through stb_sprintf. */
 #include <stdlib.h>
+
+#include "hide.h"
+#include "line.h"
+#include "snprintf.h"
 
 int main(int argc, char** argv)
 {
     long n = argc > 1 ? atol(argv[1]) : 1000000;
-    int v[] = {1, 2, 3, 4};
-    size_t total = 0;
+    struct line_values in = demo_line;
+    char buf[128] = "";
     for (long i = 0; i < n; ++i) {
-        char buf[128];
-        total += (size_t)snprintf(buf, sizeof buf, "Hello!!!! %s, %f, %d, [%d, %d, %d, %d]", "meow", 420.0, 49, v[0],
-                                  v[1], v[2], v[3]);
+        hide_in_memory(in);
+        format_into(buf, sizeof buf, LINE_PRINTF, in.name, in.real, in.count, LINE_ARRAY(in));
+        touch(buf);
     }
-    printf("%zu\n", total);
+    puts(buf);
     return 0;
 }

@@ -5,16 +5,21 @@
 
 #include <stdlib.h>
 
+#include "hide.h"
+#include "line.h"
+
 int main(int argc, char** argv)
 {
     long n = argc > 1 ? atol(argv[1]) : 1000000;
-    Vec<int> v;
-    for (int i = 1; i <= 4; ++i)
-        v.push(i);
+    line_values in = demo_line;
+    Vec<int> v = Vec<int>::from_ptr(in.array, 4);
     size_t total = 0;
     char buffer[256];
-    for (long i = 0; i < n; ++i)
-        total += format_to(buffer, sizeof buffer, "Hello!!!! {}, {}, {}, {}\n", "meow", 420.0, 49, v);
+    for (long i = 0; i < n; ++i) {
+        hide_in_memory(in);
+        touch(v.begin());
+        total += format_to(buffer, sizeof buffer, "Hello!!!! {}, {}, {}, {}\n", in.name, in.real, in.count, v);
+    }
     println("{}", total);
     v.clear();
     return 0;

@@ -5,6 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "hide.h"
+#include "line.h"
+
 namespace {
 
 // Copies each piece after the last one, and starts again from the front
@@ -31,11 +34,13 @@ Memory memory;
 int main(int argc, char** argv)
 {
     long n = argc > 1 ? atol(argv[1]) : 1000000;
-    Vec<int> v;
-    for (int i = 1; i <= 4; ++i)
-        v.push(i);
-    for (long i = 0; i < n; ++i)
-        println_to(memory, "Hello!!!! {}, {}, {}, {}", "meow", 420.0, 49, v);
+    line_values in = demo_line;
+    Vec<int> v = Vec<int>::from_ptr(in.array, 4);
+    for (long i = 0; i < n; ++i) {
+        hide_in_memory(in);
+        touch(v.begin());
+        println_to(memory, "Hello!!!! {}, {}, {}, {}", in.name, in.real, in.count, v);
+    }
     println("{}", memory.total);
     v.clear();
     return 0;
