@@ -120,11 +120,16 @@ def judge(results, fig, target, peers, limit):
     contenders of the group."""
     group, _, own_name = target.partition(":")
     own_name = own_name or OWN
-    if fig in ("heap_blocks", "flash_total"):
-        value = figure(results, group, own_name, {"heap_blocks": "heap_blocks", "flash_total": "flash_bytes"}[fig])
+    if fig in ("heap_blocks", "flash_total", "instructions_total"):
+        measure = {"heap_blocks": "heap_blocks", "flash_total": "flash_bytes", "instructions_total": "instructions"}[fig]
+        value = figure(results, group, own_name, measure)
         if value is None:
             return None, None
-        return (f"{value:.2f}" if fig == "heap_blocks" else f"{number(value)} bytes"), value <= limit
+        if differs(results, group, own_name):
+            return DIFFERS, False
+        shown = {"heap_blocks": f"{value:.2f}", "flash_total": f"{number(value)} bytes",
+                 "instructions_total": count_text(value)}[fig]
+        return shown, value <= limit
     measure = {"instructions": "instructions", "own_instructions": "instructions", "seconds": "seconds",
                "extra_bytes": "stripped_bytes", "extra_text": "text_bytes", "flash_bytes": "flash_bytes"}[fig]
     own = figure(results, group, own_name, measure)
