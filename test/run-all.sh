@@ -10,11 +10,15 @@
 # default, "none" for none). Tests and cases that a target cannot run are
 # listed by name as skipped and counted apart. Ends with the line
 # "N passed, N failed", counting tests over all configurations and targets.
+# Builds and tests run as many jobs at once as CMAKE_BUILD_PARALLEL_LEVEL and
+# CTEST_PARALLEL_LEVEL say, each the number of processors when unset.
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-jobs=$(nproc 2>/dev/null || echo 2)
+processors=$(nproc 2>/dev/null || echo 2)
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$processors}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$processors}
 
 fuzz_seconds=${FREESTD_FUZZ_SECONDS:-60}
 
@@ -38,6 +42,29 @@ skipped=0
 join_lines() {
     awk 'NR > 1 { printf ", " } { printf "%s", $0 }'
 }
+
+# test_outcomes JUNIT_FILE: one line for each test in ctest's JUnit file, its
+# outcome (passed, failed or skipped), a tab and its name. ctest marks a test
+# "notrun" both when it skipped itself (SKIP_RETURN_CODE) and when it could
+# not start (no executable, say): only the first is a skip. ctest writes each
+# element that this reads on a line of its own, and escapes the tests' output.
+test_outcomes() {
+    awk '
+        function attribute(name) {
+            if (!match($0, " " name "=\"[^\"]*\""))
+                return ""
+            return substr($0, RSTART + length(name) + 3, RLENGTH - length(name) - 4)
+        }
+        /^[[:space:]]*<testcase / {
+            name = attribute("name")
+            status = attribute("status")
+            outcome = status == "run" ? "passed" : "failed"
+        }
+        /^[[:space:]]*<skipped message="SKIP_/ { outcome = "skipped" }
+        /^[[:space:]]*<\/testcase>/ && status != "disabled" { print outcome "\t" name }
+    ' "$1"
+}
+
 broken=()
 target_results=()
 
@@ -47,11 +74,12 @@ target_results=()
 build_and_test() {
     local name=$1 verbose=$2
     local dir="$root/build/matrix/$name" log="$root/build/matrix/$name.test.log"
+    local junit="$root/build/matrix/$name.junit.xml"
     echo "=== $name"
     mkdir -p "$root/build/matrix"
-    rm -rf "$dir/sanitizer-logs"
+    rm -rf "$dir/sanitizer-logs" "$junit"
     if ! cmake --preset "$name" -DFREESTD_FUZZ_SECONDS="$fuzz_seconds" >"$dir.configure.log" 2>&1 ||
-        ! cmake --build --preset "$name" -j "$jobs" >"$dir.build.log" 2>&1; then
+        ! cmake --build --preset "$name" -j "$build_jobs" >"$dir.build.log" 2>&1; then
         cat "$dir.configure.log" "$dir.build.log" 2>/dev/null | tail -40
         broken+=("$name (build)")
         failed=$((failed + 1))
@@ -60,28 +88,27 @@ build_and_test() {
     fi
     local ctest_options=()
     [ "$verbose" = verbose ] && ctest_options=(-V)
-    ctest --preset "$name" -j "$jobs" "${ctest_options[@]}" >"$log" 2>&1
-    local summary
-    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log")
-    echo "$summary"
+    ctest --preset "$name" -j "$test_jobs" --output-junit "$junit" "${ctest_options[@]}" >"$log" 2>&1
     grep -E '\*\*\*|Failed|failed in case' "$log" | head -40
-    if [ -z "$summary" ]; then
+    local outcomes
+    outcomes=$(test_outcomes "$junit" 2>/dev/null)
+    if [ -z "$outcomes" ]; then
         broken+=("$name (no test ran)")
         failed=$((failed + 1))
         result="no test ran"
         return
     fi
-    local total bad skips n_skips cases
-    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-    bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
-    # ctest counts a skipped test among the passed ones; here it counts apart.
-    n_skips=$(grep -c '^[[:space:]]*[0-9]* - .* (Skipped)$' "$log")
-    skips=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log" | join_lines)
-    passed=$((passed + total - bad - n_skips))
+    local good bad n_skips skips cases
+    good=$(grep -c '^passed' <<<"$outcomes")
+    bad=$(grep -c '^failed' <<<"$outcomes")
+    n_skips=$(grep -c '^skipped' <<<"$outcomes")
+    skips=$(sed -n 's/^skipped\t//p' <<<"$outcomes" | join_lines)
+    passed=$((passed + good))
     failed=$((failed + bad))
     skipped=$((skipped + n_skips))
-    result="$((total - bad - n_skips)) passed, $bad failed, $n_skips skipped"
+    result="$good passed, $bad failed, $n_skips skipped"
     [ -n "$skips" ] && result="$result ($skips)"
+    echo "$result"
     # Cases that a test program skipped on this target, by name.
     cases=$(grep -ho "^skipped case '[^']*'" "$dir/Testing/Temporary/LastTest.log" 2>/dev/null |
         sed "s/^skipped case //" | sort -u | join_lines)

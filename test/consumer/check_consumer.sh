@@ -9,8 +9,9 @@
 # abort() ends a program on the target. A program that needs what the target
 # lacks (threads on bare metal) is skipped, by name and with the reason. STATIC (ON or OFF) adds
 # statically linked twins. Then the first program and the pure virtual call
-# by hand with pkg-config's flags, and a dynamic_cast, which must be refused
-# when built, with a message that names the cause. A cross build names its
+# by hand with pkg-config's flags (the first, where STATIC is ON, also with
+# -static and pkg-config --static), and a dynamic_cast, which must be
+# refused when built, with a message that names the cause. A cross build names its
 # toolchain file, which gives the consumer its compilers and flags as it
 # gives them to a user, and the emulator that runs its programs. Where the emulator shows
 # both streams on one console (picolibc's semihosting; FREESTD_ONE_CONSOLE
@@ -44,7 +45,7 @@ check_output() {
     echo "ok ($how): $(basename "$program")"
 }
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+cmake --install "$build" ${build_type:+--config "$build_type"} --prefix "$scratch/prefix" >/dev/null
 
 if [ -n "$toolchain" ]; then
     compilers=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
@@ -105,6 +106,14 @@ check_output pkg-config "$scratch/by_hand" "$scratch/consumer.expected"
 "$compiler" -std=c++17 $flags "$here/programs/pure_virtual_call.cpp" $pc_flags $link_flags -o "$scratch/pure_by_hand"
 check_output pkg-config "$scratch/pure_by_hand" "$here/programs/pure_virtual_call.expected" \
     "$(cat "$scratch/package/abort_status")"
+# A static link takes pkg-config's --static flags, which add what a static
+# libc needs (glibc's libc.a names the unwinder, which names libc again).
+if [ "$static" = ON ]; then
+    pc_static_flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --static --cflags --libs freestd)
+    # shellcheck disable=SC2086
+    "$compiler" -std=c++17 $flags "$here/main.cpp" -static $pc_static_flags $link_flags -o "$scratch/by_hand_static"
+    check_output "pkg-config --static" "$scratch/by_hand_static" "$scratch/consumer.expected"
+fi
 
 # dynamic_cast: the twin with static_cast links, the cast itself does not.
 for cast in static_cast dynamic_cast; do

@@ -9,10 +9,6 @@
 #include "alloc_log.h"
 #include "harness.h"
 
-// NOTE: Programs on freestd are linked with --wrap=__cxa_pure_virtual, under
-// which this file's references to that name reach the pure virtual stop
-// instead; __real___cxa_pure_virtual is the object itself.
-extern "C" void* __real___cxa_pure_virtual;
 extern "C" void* __gxx_personality_v0;
 extern "C" [[noreturn]] void __cxa_throw_bad_array_new_length();
 
@@ -240,9 +236,10 @@ TEST_CASE(nothrow_array_of_an_overflowing_count)
 #endif
 }
 
+// NOTE: In a program, __cxa_pure_virtual names the pure virtual stop (the
+// link's --defsym); pure_virtual_object_is_null checks the library's object.
 TEST_CASE(runtime_support_objects_are_null)
 {
-    CHECK_EQ(__real___cxa_pure_virtual, nullptr);
     CHECK_EQ(__gxx_personality_v0, nullptr);
 }
 
