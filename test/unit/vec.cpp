@@ -305,6 +305,25 @@ TEST_CASE(push_of_own_element_survives_growth)
     CHECK_EQ(v.nth(32).unwrap()->value, 1005);
 }
 
+// A trivially copyable element that cannot be assigned: push copies its
+// bytes into the new slot, by either form, across growth.
+struct Fixed {
+    const int value;
+};
+
+TEST_CASE(push_of_an_element_without_assignment)
+{
+    Vec<Fixed> v;
+    const Fixed first{7};
+    v.push(first);
+    for (int i = 1; i < 20; ++i)
+        v.push(Fixed{7 + i});
+    CHECK_EQ(v.len(), size_t{20});
+    for (size_t i = 0; i < v.len(); ++i)
+        CHECK_EQ(v[i].value, 7 + static_cast<int>(i));
+    v.clear();
+}
+
 // The elements of v, in order, against expected.
 void check_elements(const Vec<int>& v, const int* expected, size_t n)
 {
