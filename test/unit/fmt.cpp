@@ -9,6 +9,7 @@
 
 #include "alloc_log.h"
 #include "harness.h"
+#include "random.h"
 
 // A user type with a case of its own, that records the order of conversions.
 struct Probe {
@@ -534,6 +535,65 @@ TEST_CASE(format_to_a_string_may_read_that_string)
 }
 
 #define TEN(x) x, x, x, x, x, x, x, x, x, x
+
+// An int of one to ten digits, a third of them negative, now and then the
+// smallest.
+int random_int(Random& random)
+{
+    if (random.one_in(50))
+        return -2147483647 - 1;
+    unsigned long long top = 10;
+    for (size_t digits = random.below(10); digits > 0; --digits)
+        top *= 10;
+    int x = static_cast<int>(random.next() % (top < 2147483648ull ? top : 2147483648ull));
+    return random.one_in(3) ? -x : x;
+}
+
+// An int array's text against snprintf's elements, through a new String, a
+// String's end and buffers of every size around the text: arrays long and
+// short, of values of every length and sign, between other characters, so
+// that each element meets the window's end and the cut in each place.
+TEST_CASE(int_arrays_match_snprintf_through_every_destination)
+{
+    Random random{0x9e3779b97f4a7c15ull};
+    static char expected[16000];
+    static char buf[16000];
+    for (int round = 0; round < 300; ++round) {
+        size_t n = random.one_in(4) ? random.below(4) : random.below(1200);
+        Vec<int> v;
+        size_t len = static_cast<size_t>(snprintf(expected, sizeof expected, "<["));
+        for (size_t i = 0; i < n; ++i) {
+            int x = random_int(random);
+            v.push(x);
+            len += static_cast<size_t>(snprintf(expected + len, sizeof expected - len, i == 0 ? "%d" : ", %d", x));
+        }
+        len += static_cast<size_t>(snprintf(expected + len, sizeof expected - len, "]>"));
+        char label[48];
+        snprintf(label, sizeof label, "round %d, %zu elements", round, n);
+        harness::Row row(label);
+
+        String text = format("<{}>", v);
+        CHECK_RANGE(text.as_cstr(), text.len(), expected, len);
+        String appended("ab");
+        format_to(appended, "<{}>", v);
+        CHECK_EQ(appended.len(), len + 2);
+        CHECK_RANGE(appended.as_cstr() + 2, appended.len() - 2, expected, len);
+        for (int k = 0; k < 4; ++k) {
+            size_t size = k == 0 ? len + 1 : random.below(len + 2);
+            memset(buf, '#', size + 8);
+            CHECK_EQ(format_to(buf, size, "<{}>", v), len);
+            size_t kept = size == 0 ? 0 : (size - 1 < len ? size - 1 : len);
+            CHECK_RANGE(buf, kept, expected, kept);
+            if (size > 0)
+                CHECK_EQ(buf[kept], '\0');
+            for (size_t i = size == 0 ? 0 : kept + 1; i < size + 8; ++i)
+                CHECK_EQ(buf[i], '#');
+        }
+        text.clear();
+        appended.clear();
+        v.clear();
+    }
+}
 
 TEST_CASE(three_hundred_arguments)
 {

@@ -148,6 +148,17 @@ String zero_inside = [] {
     return s;
 }();
 Vec<int> ints = {1, 2, 3, 4};
+// 1,000 ints of one to eleven characters, so that elements meet the
+// window's end at every offset.
+Vec<int> long_ints = [] {
+    Vec<int> v;
+    unsigned bits = 1;
+    for (unsigned i = 0; i < 1000; ++i) {
+        bits = bits * 1103515245u + 12345u;
+        v.push(static_cast<int>(bits) >> i % 32);
+    }
+    return v;
+}();
 Vec<Vec<int>> nested = {{1, 2}, {}, {3}};
 Vec<Option<int>> options = {Option<int>(7), Option<int>()};
 Vec<Point> points = {Point{1, -2}, Point{0, 0}};
@@ -173,6 +184,7 @@ const PrintToCase rows[] = {
     {"an empty argument", SAME_AS_FORMAT(false, "{}{}", "", nothing)},
     {"println_to of an empty pattern", SAME_AS_FORMAT(true, "")},
     {"zero characters are handed on", SAME_AS_FORMAT(false, "{}|", zero_inside)},
+    {"1,000 ints across many windows", SAME_AS_FORMAT(true, "<{}>", long_ints)},
     {"nested containers", SAME_AS_FORMAT(true, "{} {} {}", nested, options, Option<Vec<int>>(ints))},
     {"Option and Result",
      SAME_AS_FORMAT(false, "{} {} {} {} {}", Option<int>(3), Option<const char*>(), Result<int, const char*>::ok(5),
