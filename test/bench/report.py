@@ -131,7 +131,8 @@ def judge(results, fig, target, peers, limit):
                  "instructions_total": count_text(value)}[fig]
         return shown, value <= limit
     measure = {"instructions": "instructions", "own_instructions": "instructions", "seconds": "seconds",
-               "extra_bytes": "stripped_bytes", "extra_text": "text_bytes", "flash_bytes": "flash_bytes"}[fig]
+               "extra_instructions": "instructions", "extra_bytes": "stripped_bytes", "extra_text": "text_bytes",
+               "flash_bytes": "flash_bytes"}[fig]
     own = figure(results, group, own_name, measure)
     # PEERS are contenders of the group, or for own_instructions other groups
     # whose freestd figure is the one to compare with. A peer whose text
@@ -147,6 +148,9 @@ def judge(results, fig, target, peers, limit):
     if fig in ("extra_bytes", "extra_text", "flash_bytes"):
         value = own - best
         return f"{number(value)} bytes ({number(own)}; {number(best)} {best_name})", value <= limit
+    if fig == "extra_instructions":
+        value = own - best
+        return f"{count_text(value)} ({count_text(own)}; {count_text(best)} {best_name})", value <= limit
     value = own / best
     shown = [f"{v * 1e3:.3f} ms" if measure == "seconds" else count_text(v) for v in (own, best)]
     return f"{value:.3f} ({shown[0]}; {shown[1]} {best_name})", value <= limit
