@@ -486,6 +486,16 @@ TEST_CASE(format_to_a_buffer_cuts_and_counts)
     CHECK_EQ(strlen(small), 99u);
     CHECK_EQ(small[0], '<');
     CHECK_RANGE(small + 1, 98, word.as_cstr(), 98);
+    // The same text as a terminated one, beyond the window and cut.
+    const char* terminated = word.as_cstr();
+    String whole = format("<{}>", terminated);
+    CHECK_EQ(whole.len(), 1002u);
+    CHECK_RANGE(whole.as_cstr() + 1, 1000, terminated, 1000);
+    memset(small, '#', sizeof small);
+    CHECK_EQ(format_to(small, sizeof small, "<{}>", terminated), 1002u);
+    CHECK_EQ(strlen(small), 99u);
+    CHECK_RANGE(small + 1, 98, terminated, 98);
+    whole.clear();
     word.clear();
 }
 

@@ -176,6 +176,7 @@ const PrintToCase rows[] = {
     {"10,000 bytes of an argument", SAME_AS_FORMAT(false, "{}", word)},
     {"10,000 bytes in two arguments and a line end", SAME_AS_FORMAT(true, "<{}|{}>", half, half)},
     {"10,000 bytes of a pattern", SAME_AS_FORMAT(false, word.as_cstr())},
+    {"10,000 bytes of a terminated text", SAME_AS_FORMAT(true, "<{}>", word.as_cstr())},
     {"a text of the window's size", SAME_AS_FORMAT(false, "{}", fits)},
     {"the window's size with the line end", SAME_AS_FORMAT(true, "{}", fits_with_line_end)},
     {"one more than the window's size", SAME_AS_FORMAT(false, "{}", one_over)},
